@@ -1,0 +1,169 @@
+#include "label/Code128.h"
+
+#include <array>
+
+namespace {
+
+// Bar and space widths of the Code 128 symbols 0–106 (ISO/IEC 15417), starting with a bar.
+constexpr std::array<const char*, 107> sirky = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312",  "132212",
+    "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122",  "123221",
+    "223211", "221132", "221231", "213212", "223112", "312131", "311222", "321122",  "321221",
+    "312212", "322112", "322211", "212123", "212321", "232121", "111323", "131123",  "131321",
+    "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331",  "132131",
+    "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311",  "213131",
+    "311123", "311321", "331121", "312113", "312311", "332111", "314111", "221411",  "431111",
+    "111224", "111422", "121124", "121421", "141122", "141221", "112214", "112412",  "122114",
+    "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",  "111242",
+    "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211",  "212141",
+    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113",  "411311",
+    "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112",
+};
+
+// The module patterns, expanded once from the widths: 11 modules a symbol, 13 for Stop.
+struct TabulkaVzoru {
+    std::array<std::array<char, 13>, 107> vzory{};
+    std::array<int, 107> delky{};
+
+    constexpr TabulkaVzoru()
+    {
+        for (int hodnota = 0; hodnota < 107; ++hodnota) {
+            int n = 0;
+            char modul = '1';
+            for (const char* s = sirky[hodnota]; *s; ++s) {
+                for (int k = 0; k < *s - '0'; ++k)
+                    vzory[hodnota][n++] = modul;
+                modul = modul == '1' ? '0' : '1';
+            }
+            delky[hodnota] = n;
+        }
+    }
+};
+
+constexpr TabulkaVzoru tabulka;
+static_assert(tabulka.delky[0] == 11 && tabulka.delky[105] == 11 && tabulka.delky[106] == 13);
+
+bool JeCislice(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString DveCislice(int hodnota)
+{
+    const QChar cislice[2] = {QChar(u'0' + hodnota / 10), QChar(u'0' + hodnota % 10)};
+    return QString(cislice, 2);
+}
+
+KodGs1128 Chyba(ChybaKodu chyba, qsizetype pozice)
+{
+    KodGs1128 kod;
+    kod.chyba = chyba;
+    kod.pozice = pozice;
+    return kod;
+}
+
+} // namespace
+
+QByteArrayView VzorSymbolu(int hodnota)
+{
+    Q_ASSERT(hodnota >= 0 && hodnota <= code128::Stop);
+    return QByteArrayView(tabulka.vzory[hodnota].data(), tabulka.delky[hodnota]);
+}
+
+KodGs1128 ZakodujGs1128(QStringView data)
+{
+    if (data.isEmpty())
+        return Chyba(ChybaKodu::PrazdnaData, -1);
+    if (data.size() < 2 || !JeCislice(data[0]) || !JeCislice(data[1]))
+        return Chyba(ChybaKodu::ChybiAi, JeCislice(data[0]) ? 1 : 0);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i].unicode() < 32 || data[i].unicode() > 126)
+            return Chyba(ChybaKodu::ZnakMimoSadu, i);
+    }
+
+    KodGs1128 kod;
+    kod.symbolovyText.reserve(2 * data.size() + 2);
+    QList<int> symboly; // the data's symbol values, in order
+    symboly.reserve(data.size() + 1);
+    bool sadaC = true;
+    qsizetype prepnutoNa = data.size(); // where code set B begins
+    const auto prepniNaB = [&](qsizetype pozice) {
+        kod.symbolovyText += QStringLiteral("BB");
+        symboly.append(code128::KodB);
+        sadaC = false;
+        prepnutoNa = pozice;
+    };
+    const auto pridejB = [&](QChar c) {
+        const int hodnota = c.unicode() - 32;
+        kod.symbolovyText += DveCislice(hodnota);
+        symboly.append(hodnota);
+    };
+
+    const qsizetype paru = data.size() / 2;
+    for (qsizetype p = 0; p < paru; ++p) {
+        const QChar a = data[2 * p];
+        const QChar b = data[2 * p + 1];
+        const bool oddelovac = a == u'-' && b == u'-';
+        if (sadaC && !oddelovac && !(JeCislice(a) && JeCislice(b)))
+            prepniNaB(2 * p);
+        if (!sadaC) {
+            pridejB(a);
+            pridejB(b);
+        } else if (oddelovac) {
+            kod.symbolovyText += QStringLiteral("--");
+            symboly.append(code128::Fnc1);
+        } else {
+            const int hodnota = (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
+            kod.symbolovyText += a;
+            kod.symbolovyText += b;
+            symboly.append(hodnota);
+        }
+    }
+    if (data.size() % 2 == 1) {
+        if (sadaC)
+            prepniNaB(data.size() - 1);
+        pridejB(data.back());
+    }
+
+    // In code set B a "--" would print as two hyphens; the caller meant a separator.
+    const qsizetype oddelovacVB = data.indexOf(QStringLiteral("--"), prepnutoNa);
+    if (oddelovacVB >= 0)
+        return Chyba(ChybaKodu::OddelovacMimoPar, oddelovacVB);
+
+    int kontrolniSoucet = code128::StartC + code128::Fnc1;
+    for (qsizetype k = 0; k < symboly.size(); ++k)
+        kontrolniSoucet = (kontrolniSoucet + static_cast<int>(k + 2) * symboly[k]) % 103;
+
+    kod.hodnoty.reserve(symboly.size() + 4);
+    kod.hodnoty << code128::StartC << code128::Fnc1;
+    kod.hodnoty += symboly;
+    kod.hodnoty << kontrolniSoucet << code128::Stop;
+
+    kod.moduly.reserve(11 * kod.hodnoty.size() + 2);
+    for (const int hodnota : std::as_const(kod.hodnoty))
+        kod.moduly += VzorSymbolu(hodnota);
+    return kod;
+}
+
+QString PopisChyby(const KodGs1128& kod, QStringView data)
+{
+    switch (kod.chyba) {
+    case ChybaKodu::Zadna:
+        return {};
+    case ChybaKodu::PrazdnaData:
+        return QStringLiteral("Data čárového kódu jsou prázdná.");
+    case ChybaKodu::ChybiAi:
+        return QStringLiteral("Data čárového kódu musí začínat dvěma číslicemi aplikačního "
+                              "identifikátoru.");
+    case ChybaKodu::ZnakMimoSadu:
+        return QStringLiteral("Znak „%1“ na %2. místě nelze zakódovat do čárového kódu "
+                              "GS1-128 (povoleny jsou jen znaky ASCII bez diakritiky).")
+            .arg(data.at(kod.pozice))
+            .arg(kod.pozice + 1);
+    case ChybaKodu::OddelovacMimoPar:
+        return QStringLiteral("Oddělovač „--“ na %1. místě nelze zakódovat jako FNC1; musí "
+                              "následovat číselnou hodnotu sudé délky.")
+            .arg(kod.pozice + 1);
+    }
+    Q_UNREACHABLE();
+}

@@ -1,0 +1,130 @@
+#include "label/Gs1.h"
+
+#include "Konfigurace.h"
+
+#include <cmath>
+
+namespace {
+
+bool JenCislice(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString Doplnene(qint64 hodnota, int sirka)
+{
+    return QStringLiteral("%1").arg(hodnota, sirka, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString CisloFirmy()
+{
+    return QString::fromLatin1(konfigurace::CisloFirmy);
+}
+
+int KontrolniCislice(QStringView cislice)
+{
+    int soucet = 0;
+    for (qsizetype i = 0; i < cislice.size(); ++i) {
+        const int cislice1 = cislice[i].unicode() - u'0';
+        soucet += (i % 2 == 0) ? 3 * cislice1 : cislice1; // position i + 1 odd: weight 3
+    }
+    return (10 - soucet % 10) % 10;
+}
+
+bool OverKontrolniCislici(QStringView kod)
+{
+    if (kod.isEmpty() || !JenCislice(kod))
+        return false;
+    const QString doplneny = (kod.size() % 2 == 1) ? u'0' + kod.toString() : kod.toString();
+    const int ocekavana = KontrolniCislice(QStringView(doplneny).chopped(1));
+    return doplneny.back().unicode() - u'0' == ocekavana;
+}
+
+QString bezBlbych(QStringView text)
+{
+    QString cislice;
+    cislice.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            cislice += c;
+    }
+    return cislice;
+}
+
+QString SudaDelka(const QString& hodnota)
+{
+    if (!hodnota.isEmpty() && hodnota.size() % 2 == 1 && JenCislice(hodnota))
+        return u'0' + hodnota;
+    return hodnota;
+}
+
+std::optional<QString> Sscc(qint64 poradi)
+{
+    if (poradi < 0 || poradi > 9999999)
+        return std::nullopt;
+    const QString data =
+        gs1::RozsirujiciCislice + gs1::Prefix + CisloFirmy() + Doplnene(poradi, gs1::SirkaPoradi);
+    return data + QString::number(KontrolniCislice(data));
+}
+
+std::optional<QString> Hmotnost6(double kg)
+{
+    const double setiny = std::round(kg * 100.0);
+    if (!(setiny >= 0.0 && setiny <= 999999.0)) // also refuses NaN
+        return std::nullopt;
+    return Doplnene(static_cast<qint64>(setiny), 6);
+}
+
+QString DatumAi(QDate datum)
+{
+    return datum.toString(QStringLiteral("yyMMdd"));
+}
+
+QString KodAi(AiData ai)
+{
+    switch (ai) {
+    case AiData::Vyroba11:
+        return QStringLiteral("11");
+    case AiData::Baleni13:
+        return QStringLiteral("13");
+    case AiData::MinimalniTrvanlivost15:
+        return QStringLiteral("15");
+    case AiData::Spotrebujte17:
+        return QStringLiteral("17");
+    }
+    Q_UNREACHABLE();
+}
+
+QString DataC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
+                const QString& hmotnost6)
+{
+    QString data = jedinaObchodniJednotka ? QStringLiteral("01") : QStringLiteral("02");
+    data += SudaDelka(gtin);
+    if (!jedinaObchodniJednotka)
+        data += QStringLiteral("37") + SudaDelka(QString::number(pocet)) + QStringLiteral("--");
+    data += (ai == AiHmotnosti::Cista3102 ? QStringLiteral("3102") : QStringLiteral("3302"));
+    return data + hmotnost6;
+}
+
+QString DataC1b(AiData ai, QDate datum, const QString& sarze)
+{
+    QString data = KodAi(ai) + DatumAi(datum);
+    if (!sarze.isEmpty())
+        data += QStringLiteral("10") + SudaDelka(sarze);
+    return data;
+}
+
+QString DataC2(const QString& sscc, bool ai90, const QString& eanSpotrebitelske)
+{
+    QString data = DataC3(sscc);
+    if (ai90)
+        data += QStringLiteral("90") + SudaDelka(eanSpotrebitelske);
+    return data;
+}
+
+QString DataC3(const QString& sscc)
+{
+    return QStringLiteral("00") + sscc;
+}

@@ -1,0 +1,31 @@
+#include "label/Preved.h"
+
+#include "common/Soubory.h"
+#include "label/Bitmapa.h"
+#include "label/Gs1.h"
+
+VysledekPrevodu ZapisKod(const QString& slozka, QStringView data)
+{
+    VysledekPrevodu vysledek;
+    const KodGs1128 kod = ZakodujGs1128(data);
+    if (!kod.platny()) {
+        vysledek.chyba = VysledekPrevodu::Chyba::NelzeZakodovat;
+        vysledek.popis = PopisChyby(kod, data);
+        return vysledek;
+    }
+    vysledek.sirka = kod.sirka();
+    vysledek.soubor = bezBlbych(data) + QStringLiteral(".bmp");
+    // The bitmaps are the program's own, named by it and made anew for every job, so the name
+    // is used as it is and the file written in place.
+    const QString cesta = slozka + u'/' + vysledek.soubor;
+    if (!ZapisPrimo(cesta, BitmapaBmp(kod.moduly))) {
+        vysledek.chyba = VysledekPrevodu::Chyba::NelzeZapsat;
+        vysledek.popis = QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta);
+    }
+    return vysledek;
+}
+
+VysledekPrevodu Preved(const ProgramFolder& slozka, QStringView data)
+{
+    return ZapisKod(slozka.cesta(CestaKodu), data);
+}

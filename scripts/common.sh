@@ -1,0 +1,36 @@
+# Shared by ./run, ./test and bench/run: install what is missing, configure and build.
+# shellcheck shell=bash
+
+VARDEK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VARDEK_BUILD=${VARDEK_BUILD:-$VARDEK_ROOT/build}
+
+# Debian packages the build, the tests and the benchmarks need.
+VARDEK_PACKAGES=(
+    g++ cmake make pkg-config
+    qt6-base-dev qt6-base-dev-tools
+    libzxing-dev zint libzint-dev libbenchmark-dev
+)
+
+# Installs the packages that are missing, with one apt-get update first.
+vardek_install_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Chybí balíčky ${missing[*]} a není k dispozici sudo." >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Instaluji balíčky: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds everything in $VARDEK_BUILD.
+vardek_build() {
+    cmake -S "$VARDEK_ROOT" -B "$VARDEK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$VARDEK_BUILD" -j "$(nproc)"
+}
