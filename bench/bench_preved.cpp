@@ -50,7 +50,7 @@ void B1_Vardek(benchmark::State& state)
     for (auto _ : state) {
         for (const Retezec& r : Retezce()) {
             const KodGs1128 kod = ZakodujGs1128(r.data);
-            QByteArray bmp = BitmapaBmp(kod.moduly);
+            QByteArray bmp = BitmapaKodu(kod);
             benchmark::DoNotOptimize(bmp.data());
         }
     }
@@ -111,7 +111,7 @@ void B2_Floor(benchmark::State& state)
     for (const Retezec& r : Retezce()) {
         soubory.emplace_back(
             QFile::encodeName(kody + u'/' + bezBlbych(r.data) + QStringLiteral(".bmp")),
-            BitmapaBmp(ZakodujGs1128(r.data).moduly));
+            BitmapaKodu(ZakodujGs1128(r.data)));
     }
     for (auto _ : state) {
         for (const auto& [cesta, bajty] : soubory) {
@@ -133,8 +133,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            casy[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark; without, its only run.
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !casy.count(run.run_name.function_name))
+                casy[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                casy[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> casy;
 };

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "label/Code128.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
-/// A 24-bit Windows bitmap one pixel high with one pixel a module ('1' black, else white); the
-/// row is padded with 1 to 4 zero bytes, as the label pages have always been given it.
+// A barcode as the label pages have always been given it: a 24-bit Windows bitmap one pixel
+// high, one pixel a module, black bars on white, the row padded with 1 to 4 zero bytes.
+
+/// The bitmap of a module row ('1' bar, anything else space).
 QByteArray BitmapaBmp(QByteArrayView moduly);
+
+/// The bitmap of a code, written symbol by symbol without building the module row; empty for an
+/// invalid code.
+QByteArray BitmapaKodu(const KodGs1128& kod);

@@ -48,12 +48,6 @@ bool JeCislice(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-QString DveCislice(int hodnota)
-{
-    const QChar cislice[2] = {QChar(u'0' + hodnota / 10), QChar(u'0' + hodnota % 10)};
-    return QString(cislice, 2);
-}
-
 KodGs1128 Chyba(ChybaKodu chyba, qsizetype pozice)
 {
     KodGs1128 kod;
@@ -82,67 +76,78 @@ KodGs1128 ZakodujGs1128(QStringView data)
     }
 
     KodGs1128 kod;
-    kod.symbolovyText.reserve(2 * data.size() + 2);
-    QList<int> symboly; // the data's symbol values, in order
-    symboly.reserve(data.size() + 1);
+    auto& h = kod.hodnoty;
+    h.reserve(data.size() + 5);
+    h.append(code128::StartC);
+    h.append(code128::Fnc1);
     bool sadaC = true;
     qsizetype prepnutoNa = data.size(); // where code set B begins
-    const auto prepniNaB = [&](qsizetype pozice) {
-        kod.symbolovyText += QStringLiteral("BB");
-        symboly.append(code128::KodB);
-        sadaC = false;
-        prepnutoNa = pozice;
-    };
-    const auto pridejB = [&](QChar c) {
-        const int hodnota = c.unicode() - 32;
-        kod.symbolovyText += DveCislice(hodnota);
-        symboly.append(hodnota);
-    };
+    const auto pridejB = [&h](QChar c) { h.append(static_cast<quint8>(c.unicode() - 32)); };
 
     const qsizetype paru = data.size() / 2;
     for (qsizetype p = 0; p < paru; ++p) {
         const QChar a = data[2 * p];
         const QChar b = data[2 * p + 1];
-        const bool oddelovac = a == u'-' && b == u'-';
-        if (sadaC && !oddelovac && !(JeCislice(a) && JeCislice(b)))
-            prepniNaB(2 * p);
-        if (!sadaC) {
-            pridejB(a);
-            pridejB(b);
-        } else if (oddelovac) {
-            kod.symbolovyText += QStringLiteral("--");
-            symboly.append(code128::Fnc1);
-        } else {
-            const int hodnota = (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
-            kod.symbolovyText += a;
-            kod.symbolovyText += b;
-            symboly.append(hodnota);
+        if (sadaC) {
+            if (a == u'-' && b == u'-') {
+                h.append(code128::Fnc1);
+                continue;
+            }
+            if (JeCislice(a) && JeCislice(b)) {
+                h.append(static_cast<quint8>((a.unicode() - u'0') * 10 + (b.unicode() - u'0')));
+                continue;
+            }
+            h.append(code128::KodB);
+            sadaC = false;
+            prepnutoNa = 2 * p;
         }
+        pridejB(a);
+        pridejB(b);
     }
     if (data.size() % 2 == 1) {
-        if (sadaC)
-            prepniNaB(data.size() - 1);
+        if (sadaC) {
+            h.append(code128::KodB);
+            prepnutoNa = data.size() - 1;
+        }
         pridejB(data.back());
     }
 
     // In code set B a "--" would print as two hyphens; the caller meant a separator.
-    const qsizetype oddelovacVB = data.indexOf(QStringLiteral("--"), prepnutoNa);
+    const qsizetype oddelovacVB = data.indexOf(u"--", prepnutoNa);
     if (oddelovacVB >= 0)
         return Chyba(ChybaKodu::OddelovacMimoPar, oddelovacVB);
 
-    int kontrolniSoucet = code128::StartC + code128::Fnc1;
-    for (qsizetype k = 0; k < symboly.size(); ++k)
-        kontrolniSoucet = (kontrolniSoucet + static_cast<int>(k + 2) * symboly[k]) % 103;
-
-    kod.hodnoty.reserve(symboly.size() + 4);
-    kod.hodnoty << code128::StartC << code128::Fnc1;
-    kod.hodnoty += symboly;
-    kod.hodnoty << kontrolniSoucet << code128::Stop;
-
-    kod.moduly.reserve(11 * kod.hodnoty.size() + 2);
-    for (const int hodnota : std::as_const(kod.hodnoty))
-        kod.moduly += VzorSymbolu(hodnota);
+    // Start C and the leading FNC1 weigh 1; the data's k-th symbol (from 0) weighs k + 2.
+    int soucet = code128::StartC + code128::Fnc1;
+    for (qsizetype k = 2; k < h.size(); ++k)
+        soucet += static_cast<int>(k) * h[k];
+    h.append(static_cast<quint8>(soucet % 103));
+    h.append(code128::Stop);
     return kod;
+}
+
+QString KodGs1128::symbolovyText() const
+{
+    QString text;
+    for (qsizetype k = 2; k + 2 < hodnoty.size(); ++k) {
+        const int hodnota = hodnoty[k];
+        if (hodnota == code128::KodB)
+            text += QStringLiteral("BB");
+        else if (hodnota == code128::Fnc1)
+            text += QStringLiteral("--");
+        else
+            text += QStringLiteral("%1").arg(hodnota, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+QByteArray KodGs1128::moduly() const
+{
+    QByteArray radek;
+    radek.reserve(sirka());
+    for (const quint8 hodnota : hodnoty)
+        radek += VzorSymbolu(hodnota);
+    return radek;
 }
 
 QString PopisChyby(const KodGs1128& kod, QStringView data)

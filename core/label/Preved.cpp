@@ -18,7 +18,7 @@ VysledekPrevodu ZapisKod(const QString& slozka, QStringView data)
     // The bitmaps are the program's own, named by it and made anew for every job, so the name
     // is used as it is and the file written in place.
     const QString cesta = slozka + u'/' + vysledek.soubor;
-    if (!ZapisPrimo(cesta, BitmapaBmp(kod.moduly))) {
+    if (!ZapisPrimo(cesta, BitmapaKodu(kod))) {
         vysledek.chyba = VysledekPrevodu::Chyba::NelzeZapsat;
         vysledek.popis = QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta);
     }

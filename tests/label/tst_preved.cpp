@@ -96,16 +96,18 @@ void TestPreved::symbolsOfDescribedData()
     QFETCH(int, modules);
     const KodGs1128 kod = ZakodujGs1128(data);
     QVERIFY(kod.platny());
-    QCOMPARE(kod.symbolovyText, symbols);
+    QCOMPARE(kod.symbolovyText(), symbols);
     QCOMPARE(kod.hodnoty.first(), code128::StartC);
     QCOMPARE(kod.hodnoty.at(1), code128::Fnc1);
     QCOMPARE(kod.hodnoty.last(), code128::Stop);
     if (check >= 0)
         QCOMPARE(kod.kontrolniSymbol(), check);
     QCOMPARE(kod.sirka(), modules);
-    QVERIFY(kod.moduly.startsWith("11010011100"
-                                  "11110101110")); // Start C, FNC1
-    QVERIFY(kod.moduly.endsWith("1100011101011")); // Stop
+    QCOMPARE(kod.moduly().size(), modules);
+    QCOMPARE(BitmapaKodu(kod), BitmapaBmp(kod.moduly())); // symbol by symbol = module by module
+    QVERIFY(kod.moduly().startsWith("11010011100"
+                                    "11110101110")); // Start C, FNC1
+    QVERIFY(kod.moduly().endsWith("1100011101011")); // Stop
 }
 
 void TestPreved::bitmapFileLayout()
@@ -130,7 +132,7 @@ void TestPreved::bitmapFileLayout()
     QCOMPARE(qFromLittleEndian<quint16>(b + 26), quint16(1));
     QCOMPARE(qFromLittleEndian<quint16>(b + 28), quint16(24));
 
-    const QByteArray moduly = ZakodujGs1128(data).moduly;
+    const QByteArray moduly = ZakodujGs1128(data).moduly();
     for (int x = 0; x < 156; ++x) {
         const char barva = moduly[x] == '1' ? '\x00' : '\xff';
         QCOMPARE(bmp.mid(54 + 3 * x, 3), QByteArray(3, barva));
@@ -171,7 +173,7 @@ void TestPreved::digitsOnlyRowsMatchZint()
 {
     QFETCH(QString, data);
     QFETCH(QString, zintInput);
-    QCOMPARE(QString::fromLatin1(ZakodujGs1128(data).moduly), ModulyZeZintu(zintInput));
+    QCOMPARE(QString::fromLatin1(ZakodujGs1128(data).moduly()), ModulyZeZintu(zintInput));
 }
 
 void TestPreved::everyBitmapScansAsItsData_data()
@@ -270,7 +272,7 @@ void TestPreved::toolWritesTheSameBitmapAndPrintsTheRow()
     tool.start(QStringLiteral(VARDEK_BARCODE_TOOL), {data, dir.path(QStringLiteral("tool"))});
     QVERIFY(tool.waitForFinished(10000));
     QCOMPARE(tool.exitCode(), 0);
-    QCOMPARE(tool.readAllStandardOutput(), ZakodujGs1128(data).moduly + '\n');
+    QCOMPARE(tool.readAllStandardOutput(), ZakodujGs1128(data).moduly() + '\n');
     const QString soubor = bezBlbych(data) + QStringLiteral(".bmp");
     QCOMPARE(dir.readBytes(QStringLiteral("tool/") + soubor),
              dir.readBytes(QStringLiteral("Uloziste/Kody/") + soubor));

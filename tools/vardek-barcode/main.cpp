@@ -48,6 +48,6 @@ int main(int argc, char* argv[])
         Vypis(stderr, vysledek.popis);
         return 1;
     }
-    Vypis(stdout, QString::fromLatin1(kod.moduly));
+    Vypis(stdout, QString::fromLatin1(kod.moduly()));
     return 0;
 }
