@@ -7,7 +7,7 @@ VARDEK_BUILD=${VARDEK_BUILD:-$VARDEK_ROOT/build}
 # Debian packages the build, the tests and the benchmarks need.
 VARDEK_PACKAGES=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools libgl-dev
     libzxing-dev zint libzint-dev libbenchmark-dev
 )
 

@@ -61,7 +61,7 @@ public:
     const QList<Dotaz>& prompts() const { return m_dotazy; }
 
     Tlacitko Zprava(const QString& text, const QString& titulek, Ikona ikona,
-                    Tlacitka tlacitka) override;
+                    Tlacitka tlacitka = Tlacitka::Ok) override;
     QString ZadejHodnotu(const QString& otazka, const QString& titulek,
                          const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
                          const QString& napoveda) override;

@@ -1,0 +1,75 @@
+#include "ui/QtObsluha.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IkonaQt(Ikona ikona)
+{
+    switch (ikona) {
+    case Ikona::Zadna:
+        return QMessageBox::NoIcon;
+    case Ikona::Stop:
+        return QMessageBox::Critical;
+    case Ikona::Otaznik:
+        return QMessageBox::Question;
+    case Ikona::Vykricnik:
+        return QMessageBox::Warning;
+    case Ikona::Informace:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Tlacitko QtObsluha::Zprava(const QString& text, const QString& titulek, Ikona ikona,
+                           Tlacitka tlacitka)
+{
+    QMessageBox box(IkonaQt(ikona), titulek, text, QMessageBox::NoButton, m_okno);
+    // Czech captions on the buttons, whatever the desktop's language.
+    const auto pridej = [&box](const QString& popis, QMessageBox::ButtonRole role,
+                               Tlacitko tlacitko) {
+        QPushButton* b = box.addButton(popis, role);
+        b->setProperty("tlacitko", static_cast<int>(tlacitko));
+        return b;
+    };
+    switch (tlacitka) {
+    case Tlacitka::Ok:
+        box.setEscapeButton(pridej(QStringLiteral("OK"), QMessageBox::AcceptRole, Tlacitko::Ok));
+        break;
+    case Tlacitka::OkStorno:
+        pridej(QStringLiteral("OK"), QMessageBox::AcceptRole, Tlacitko::Ok);
+        box.setEscapeButton(
+            pridej(QStringLiteral("Storno"), QMessageBox::RejectRole, Tlacitko::Storno));
+        break;
+    case Tlacitka::AnoNe:
+        pridej(QStringLiteral("Ano"), QMessageBox::YesRole, Tlacitko::Ano);
+        box.setEscapeButton(pridej(QStringLiteral("Ne"), QMessageBox::NoRole, Tlacitko::Ne));
+        break;
+    case Tlacitka::AnoNeStorno:
+        pridej(QStringLiteral("Ano"), QMessageBox::YesRole, Tlacitko::Ano);
+        pridej(QStringLiteral("Ne"), QMessageBox::NoRole, Tlacitko::Ne);
+        box.setEscapeButton(
+            pridej(QStringLiteral("Storno"), QMessageBox::RejectRole, Tlacitko::Storno));
+        break;
+    case Tlacitka::ZnovuStorno:
+        pridej(QStringLiteral("Opakovat"), QMessageBox::AcceptRole, Tlacitko::Znovu);
+        box.setEscapeButton(
+            pridej(QStringLiteral("Storno"), QMessageBox::RejectRole, Tlacitko::Storno));
+        break;
+    }
+    box.exec();
+    const QAbstractButton* stisknuto = box.clickedButton();
+    if (!stisknuto)
+        return tlacitka == Tlacitka::Ok ? Tlacitko::Ok : Tlacitko::Storno;
+    return static_cast<Tlacitko>(stisknuto->property("tlacitko").toInt());
+}
+
+QString QtObsluha::ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
+                                const QString&)
+{
+    // The prompt dialog comes with its own widget; until then nothing can be typed.
+    return {};
+}
