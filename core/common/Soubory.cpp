@@ -2,6 +2,7 @@
 
 #include "common/Text1250.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -57,6 +58,19 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
 bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QString& text)
 {
     return ZapisSoubor(slozka, relativni, DoCp1250(text));
+}
+
+bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlozka,
+                        const QString& pripona)
+{
+    QDir adresar(slozka.cesta(relativniSlozka));
+    bool vse = true;
+    const QStringList jmena = adresar.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& jmeno : jmena) {
+        if (jmeno.endsWith(pripona, Qt::CaseInsensitive) && !adresar.remove(jmeno))
+            vse = false;
+    }
+    return vse;
 }
 
 bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)

@@ -23,6 +23,11 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
 /// ZapisSoubor of a text encoded as Windows-1250.
 bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QString& text);
 
+/// Deletes the files of a folder of the program folder whose names end with the suffix, in any
+/// letter case; returns false when one of them stays.
+bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlozka,
+                        const QString& pripona);
+
 /// Writes a file in place with one open, write and close; for files the program makes anew
 /// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns
 /// false when the file cannot be written completely.

@@ -1,0 +1,350 @@
+#include "label/Tisk.h"
+
+#include "common/CiselnyPrefix.h"
+#include "common/Html.h"
+#include "common/Soubory.h"
+#include "label/Gs1.h"
+#include "label/Preved.h"
+#include "label/Sablona.h"
+#include "label/TiskovaStranka.h"
+#include "ui/Datumy.h"
+#include "ui/Jazyky.h"
+
+#include <QRegularExpression>
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+using Konec = VysledekTisku::Konec;
+
+const QString chyba = QStringLiteral("Chyba");
+const QString zalomeni = QStringLiteral("page-break-after:always");
+
+// A plain whole number: what the operator types as days from today.
+std::optional<qint64> CeleCislo(const QString& text)
+{
+    static const QRegularExpression tvar(QStringLiteral("^-?(0|[1-9][0-9]{0,8})$"));
+    if (!tvar.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+// Characters GS1 allows in a batch (AI 10): letters without diacritics, digits and
+// ! " % & ' ( ) * + , - . / : ; < = > ? _ — no space.
+qsizetype ZnakMimoSarzi(const QString& sarze)
+{
+    static const QString povolene = QStringLiteral("!\"%&'()*+,-./:;<=>?_");
+    for (qsizetype i = 0; i < sarze.size(); ++i) {
+        const QChar c = sarze[i];
+        const bool pismeno = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        const bool cislice = c >= u'0' && c <= u'9';
+        if (!pismeno && !cislice && !povolene.contains(c))
+            return i;
+    }
+    return -1;
+}
+
+class Uloha {
+public:
+    Uloha(const KontextTisku& k, const UdajeFormulare& f, int obchodniJednotky)
+        : k(k), f(f), obchodniJednotky(obchodniJednotky)
+    {
+    }
+
+    VysledekTisku Proved();
+
+private:
+    VysledekTisku Odmitni(const QString& text, const QString& titulek, Ikona ikona,
+                          bool fokusNaPocet = false)
+    {
+        k.obsluha.Zprava(text, titulek, ikona);
+        VysledekTisku v;
+        v.fokusNaPocet = fokusNaPocet;
+        return v;
+    }
+    VysledekTisku Prerus(const QString& text, const QString& titulek)
+    {
+        k.obsluha.Zprava(text, titulek, Ikona::Stop);
+        VysledekTisku v;
+        v.konec = Konec::Preruseno;
+        return v;
+    }
+    VysledekTisku ObecneSelhani() { return Prerus(QStringLiteral("Chybně vložené údaje."), chyba); }
+
+    // Writes one barcode bitmap; false when it cannot be written (the job then aborts).
+    bool Kod(const QString& data, VysledekPrevodu& vysledek)
+    {
+        vysledek = Preved(k.slozka, data);
+        return vysledek.ok();
+    }
+
+    std::optional<double> HmotnostNetto();
+
+    const KontextTisku& k;
+    const UdajeFormulare& f;
+    const int obchodniJednotky;
+};
+
+std::optional<double> Uloha::HmotnostNetto()
+{
+    double hmotnost = 0;
+    for (;;) {
+        if (hmotnost > 2000)
+            k.obsluha.Zprava(QStringLiteral("Příliš vysoká hmotnost."), NazevProgramu,
+                             Ikona::Zadna);
+        else if (hmotnost < 0)
+            k.obsluha.Zprava(QStringLiteral("Hmotnost nesmí být záporná."), NazevProgramu,
+                             Ikona::Zadna);
+        const QString odpoved = k.obsluha.ZadejHodnotu(
+            QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
+            QStringLiteral("Hmotnost"), QString(), ProstyDotaz, false, QString());
+        hmotnost = CiselnyPrefix(QString(odpoved).replace(u',', u'.'));
+        if (hmotnost >= 0 && hmotnost <= 2000)
+            return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
+    }
+}
+
+VysledekTisku Uloha::Proved()
+{
+    const Databaze& db = k.databaze;
+    const Nastaveni& nast = db.nastaveni;
+    if (f.vyrobek < 0 || f.vyrobek >= db.vyrobky.size() || f.odberatel < 0 ||
+        f.odberatel >= db.odberatele.size())
+        return ObecneSelhani();
+    const Vyrobek& v = db.vyrobky[f.vyrobek];
+    const Odberatel& o = db.odberatele[f.odberatel];
+    const bool heterogenni = f.textVyrobku == NazevHeterogenni;
+    const QString popisek = f.popisekData.chopped(f.popisekData.isEmpty() ? 0 : 1);
+
+    // Batch.
+    if (f.sarze.contains(QStringLiteral("--")))
+        return Odmitni(QStringLiteral("Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe."),
+                       chyba, Ikona::Stop);
+    if (const qsizetype i = ZnakMimoSarzi(f.sarze); i >= 0)
+        return Odmitni(QStringLiteral("Chybná šarže - znak „") + f.sarze[i] +
+                           QStringLiteral("“ nelze použít. Šarže smí obsahovat jen písmena bez "
+                                          "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . "
+                                          "/ : ; < = > ? _ (bez mezer)."),
+                       chyba, Ikona::Stop);
+
+    const auto mimoRoky = [](QDate d) { return d.year() < 2000 || d.year() > 2029; };
+    const QString spatnyFormat = QStringLiteral("Použijte správný datumový formát.");
+
+    // Label date.
+    QDate datumEtikety = k.dnes;
+    if (!heterogenni) {
+        QDate datum;
+        if (const auto dny = CeleCislo(f.dnyVyroby)) {
+            datum = k.dnes.addDays(*dny);
+        } else {
+            const auto precteno = DatumZTextu(f.dnyVyroby, k.dnes);
+            if (!precteno)
+                return ObecneSelhani();
+            if (mimoRoky(*precteno))
+                return Odmitni(spatnyFormat, chyba, Ikona::Stop);
+            datum = *precteno;
+        }
+        if (!datum.isValid())
+            return ObecneSelhani();
+        if (datum.year() < 2000)
+            return Odmitni(popisek + QStringLiteral(" je nevěrohodně staré."), chyba, Ikona::Stop);
+        datumEtikety = datum.addDays(v.trvanlivost);
+    }
+
+    // Delivery date.
+    QDate datumDodani;
+    if (const auto dny = CeleCislo(f.dnyDodani)) {
+        if (*dny > 60)
+            return Odmitni(
+                QStringLiteral("Datum dodání může být maximálně dva měsíce po dnešním datu."),
+                chyba, Ikona::Stop);
+        datumDodani = k.dnes.addDays(*dny);
+    } else {
+        const auto precteno = DatumZTextu(f.dnyDodani, k.dnes);
+        if (!precteno)
+            return ObecneSelhani();
+        if (mimoRoky(*precteno))
+            return Odmitni(spatnyFormat, chyba, Ikona::Stop);
+        datumDodani = *precteno;
+    }
+    if (!datumDodani.isValid() || !datumEtikety.isValid())
+        return ObecneSelhani();
+
+    if (datumEtikety > datumDodani.addDays(v.trvanlivost))
+        return Odmitni(popisek + QStringLiteral(" nesmí následovat po datu dodání."), chyba,
+                       Ikona::Stop);
+    if (datumEtikety.addDays(-v.trvanlivost - 7) > k.dnes)
+        return Odmitni(QStringLiteral("Chybné datum výroby. Etikety lze tisknout maximálně "
+                                      "týden před datem výroby."),
+                       NazevProgramu, Ikona::Stop);
+
+    // Job size. A product without trade units on a pallet would never be used up.
+    if (v.pocet < 1)
+        return ObecneSelhani();
+    if (static_cast<double>(obchodniJednotky) / v.pocet > nast.maxJednotek)
+        return Odmitni(QStringLiteral("Najednou lze vytvořit maximálně %1 logistických jednotek.")
+                           .arg(nast.maxJednotek),
+                       NazevProgramu, Ikona::Vykricnik, true);
+    const qint64 jednotek = (static_cast<qint64>(obchodniJednotky) + v.pocet - 1) / v.pocet;
+    if (jednotek > MaximumJednotekTisku)
+        return ObecneSelhani();
+    // No serial outside the usable range may ever reach a label.
+    const qint64 posledni = static_cast<qint64>(k.poradoveCislo) + jednotek - 1;
+    if (k.poradoveCislo < 1 || posledni > gs1::MaximalniPoradi)
+        return Odmitni(QStringLiteral("Sériová čísla SSCC této zakázky by byla mimo povolený "
+                                      "rozsah 1 až %1. Etikety nelze připravit.")
+                           .arg(gs1::MaximalniPoradi),
+                       chyba, Ikona::Stop);
+
+    // Composition: nothing is written before this point.
+    if (k.zacinaSkladani)
+        k.zacinaSkladani();
+    SmazSouboryKoncici(k.slozka, CestaKodu, QStringLiteral(".bmp"));
+
+    const int typ = JazykEtikety(v.jazyk, o.typ);
+    UdajeEtikety udaje{typ, heterogenni, v, o, f.objednavka, f.dodaciList, f.sarze, datumEtikety};
+    QString etiketa = SablonaEtikety(udaje);
+    if (nast.etiketNaPaletu > 1)
+        etiketa += etiketa;
+    if (nast.etiketNaPaletu > 2)
+        etiketa += etiketa;
+
+    const bool jedinaOJ = v.pocet == 1;
+    const bool cista = v.brutto == 0;
+    const AiData aiData = AiDruhu(DruhDataVyrobku(v));
+    const bool ai90 = (typ == StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
+    const QString dataC1b = DataC1b(aiData, datumEtikety, f.sarze);
+    const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
+                                  HtmlText(f.objednavka) + QStringLiteral("<td>") +
+                                  HtmlText(f.dodaciList) + QStringLiteral("<td>") +
+                                  datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
+
+    VysledekPrevodu kodC1b;
+    VysledekTisku vysledek;
+    vysledek.konec = Konec::Hotovo;
+    vysledek.stranky.reserve(static_cast<qsizetype>(jednotek) * (etiketa.size() + 64));
+    qint64 zbyva = obchodniJednotky;
+    while (zbyva > 0) {
+        QString t = etiketa;
+        const QString sscc = *Sscc(k.poradoveCislo + vysledek.pocetLJ);
+        t.replace(QStringLiteral("%P%"), sscc.mid(10, gs1::SirkaPoradi));
+        t.replace(QStringLiteral("%K%"), sscc.right(1));
+
+        VysledekPrevodu kod;
+        const QString dataC2 = DataC2(sscc, ai90, v.eanSJ);
+        if (!Kod(dataC2, kod))
+            return ObecneSelhani();
+        t.replace(QStringLiteral("%C2%"), bezBlbych(dataC2));
+        t.replace(QStringLiteral("%C2s%"), QString::number(2 * kod.sirka));
+        const QString dataC3 = DataC3(sscc);
+        if (!Kod(dataC3, kod))
+            return ObecneSelhani();
+        t.replace(QStringLiteral("%C3%"), dataC3);
+
+        const int pocet = static_cast<int>(std::min<qint64>(v.pocet, zbyva));
+        bool paleta = true;
+        if (zbyva < v.pocet && !cista) {
+            paleta = k.obsluha.Zprava(
+                         QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                        "počtem obchodních jednotek %1 přepravována na paletové "
+                                        "podložce?")
+                             .arg(zbyva),
+                         QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe) != Tlacitko::Ne;
+        }
+        zbyva -= pocet;
+        t.replace(QStringLiteral("%8%"), QString::number(pocet));
+        // Under the barcode the count follows AI 37, which a pallet of one trade unit lacks.
+        t.replace(QStringLiteral("%8+%"), jedinaOJ ? QString() : SudaDelka(QString::number(pocet)));
+
+        double hmotnost = 0;
+        if (cista) {
+            hmotnost = *HmotnostNetto();
+        } else {
+            hmotnost = ZaokrouhliNaMista(static_cast<double>(pocet) * v.brutto +
+                                             (paleta ? nast.hmotnostPalety : 0.0f),
+                                         nast.desetinnaMista);
+            if (hmotnost > 2000) {
+                return Prerus(QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
+                                             "vychází příliš vysoká hmotnost palety."),
+                              NazevProgramu);
+            }
+        }
+        const std::optional<QString> hmotnost6 = Hmotnost6(hmotnost);
+        if (!hmotnost6)
+            return ObecneSelhani();
+        const QString textHmotnosti = TextHmotnosti(hmotnost);
+        t.replace(QStringLiteral("%3%"), textHmotnosti);
+        t.replace(QStringLiteral("%3+%"), *hmotnost6);
+
+        const QString dataC1a =
+            DataC1a(v.eanOJ, jedinaOJ, pocet,
+                    cista ? AiHmotnosti::Cista3102 : AiHmotnosti::Hruba3302, *hmotnost6);
+        if (!Kod(dataC1a, kod))
+            return ObecneSelhani();
+        t.replace(QStringLiteral("%C1a%"), bezBlbych(dataC1a));
+        t.replace(QStringLiteral("%C1as%"), QString::number(2 * kod.sirka));
+        // The date and batch are the job's, so every unit shares one C1b bitmap.
+        if (vysledek.pocetLJ == 0 && !Kod(dataC1b, kodC1b))
+            return ObecneSelhani();
+        t.replace(QStringLiteral("%C1b%"), bezBlbych(dataC1b));
+        t.replace(QStringLiteral("%C1bs%"), QString::number(2 * kodC1b.sirka));
+
+        ++vysledek.pocetLJ;
+        t.replace(QStringLiteral("%KzK%"),
+                  QString::number(vysledek.pocetLJ) + QStringLiteral(" / %zK%"));
+        vysledek.stranky += QStringLiteral("<div id=etiketa") + QString::number(vysledek.pocetLJ) +
+                            u'>' + t + QStringLiteral("</div>");
+
+        QString radek = QStringLiteral("<tr><td>") + sscc + radekZakaznik;
+        if (heterogenni) {
+            radek += QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-");
+        } else {
+            const QStringList bunky = {v.trvanlivost == 0
+                                           ? QStringLiteral("-")
+                                           : datumEtikety.toString(QStringLiteral("yyyy-MM-dd")),
+                                       HtmlText(v.nazev),
+                                       HtmlText(v.eanSJ),
+                                       HtmlText(v.eanOJ),
+                                       QString::number(pocet),
+                                       HtmlText(f.sarze),
+                                       textHmotnosti};
+            radek += QStringLiteral("<td>") + bunky.join(QStringLiteral("<td>"));
+        }
+        vysledek.radkyEvidence.append(radek);
+        if (k.prubeh)
+            k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
+    }
+
+    vysledek.stranky.replace(QStringLiteral("%zK%"), QString::number(vysledek.pocetLJ));
+    const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);
+    if (posledniZalomeni >= 0)
+        vysledek.stranky.remove(posledniZalomeni, zalomeni.size());
+
+    if (!ZapisTiskovouStranku(k.slozka, vysledek.stranky))
+        return ObecneSelhani();
+    return vysledek;
+}
+
+} // namespace
+
+VysledekTisku Tisk(const KontextTisku& kontext, const UdajeFormulare& formular,
+                   int obchodniJednotky)
+{
+    return Uloha(kontext, formular, obchodniJednotky).Proved();
+}
+
+double ZaokrouhliNaMista(double hodnota, int mist)
+{
+    const double nasobek = std::pow(10.0, mist);
+    // nearbyint rounds a half to the even neighbour in the default rounding mode.
+    return std::nearbyint(hodnota * nasobek) / nasobek;
+}
+
+QString TextHmotnosti(double kg)
+{
+    QString text = QString::number(kg, 'f', 2);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text.replace(u'.', u',');
+}

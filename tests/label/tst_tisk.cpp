@@ -1,0 +1,546 @@
+#include "label/Tisk.h"
+
+#include "Dekoder.h"
+#include "ScriptedObsluha.h"
+#include "TestFolder.h"
+#include "common/Text1250.h"
+#include "label/Gs1.h"
+#include "label/Sablona.h"
+#include "label/TiskovaStranka.h"
+#include "ui/Jazyky.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QDate dnes(2026, 12, 5);
+
+enum Vyrobky { Eidam, Sunka, Smesna, Maslo, Dort, EidamAnglicky };
+enum Odberatele { Coop, Tesco, Stary, CoopBezAi90 };
+
+Vyrobek NovyVyrobek(const QString& nazev, const QString& eanSJ, const QString& eanOJ, float brutto,
+                    qint16 trvanlivost, bool spotrebujte, qint16 pocet, int jazyk = -1)
+{
+    Vyrobek v;
+    v.nazev = nazev;
+    v.eanSJ = eanSJ;
+    v.eanOJ = eanOJ;
+    v.brutto = brutto;
+    v.trvanlivost = trvanlivost;
+    v.spotrebujte = spotrebujte;
+    v.pocet = pocet;
+    v.jazyk = jazyk;
+    return v;
+}
+
+Databaze Vzor()
+{
+    Databaze db;
+    db.vyrobky = {
+        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
+        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
+        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
+        NovyVyrobek("Máslo 250 g", "8594001234592", "18594001234599", 5.0f, 0, true, 100),
+        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
+        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
+                    Anglicky),
+    };
+    db.vyrobky[Smesna].heterogenni = true;
+    db.odberatele = {{"", Cesky, true, "Coop Tábor"},
+                     {"", Anglicky, false, "Tesco UK"},
+                     {"", StaryTyp, true, "Jednota"},
+                     {"", Cesky, false, "Albert"}};
+    db.nastaveni.hmotnostPalety = 25;
+    db.nastaveni.etiketNaPaletu = 1;
+    db.nastaveni.maxJednotek = 20;
+    db.nastaveni.desetinnaMista = 2;
+    db.nastaveni.vychoziJazyk = Cesky;
+    return db;
+}
+
+UdajeFormulare Formular(int vyrobek = Eidam, int odberatel = Coop)
+{
+    UdajeFormulare f;
+    f.vyrobek = vyrobek;
+    f.odberatel = odberatel;
+    f.textVyrobku = Vzor().vyrobky[vyrobek].nazev;
+    f.sarze = QStringLiteral("A12");
+    f.objednavka = QStringLiteral("OBJ-7");
+    f.dodaciList = QStringLiteral("DL 15");
+    f.dnyDodani = QStringLiteral("2");
+    f.dnyVyroby = QStringLiteral("0");
+    f.popisekData = QStringLiteral("Datum výroby:");
+    return f;
+}
+
+struct Beh {
+    TestFolder slozka;
+    ScriptedObsluha obsluha;
+    Databaze db = Vzor();
+    qint32 poradi = 41;
+
+    Beh() { slozka.mkdir(QStringLiteral("Uloziste/Kody")); }
+    VysledekTisku Spust(const UdajeFormulare& f, int obchodniJednotky)
+    {
+        const ProgramFolder folder = slozka.folder();
+        return Tisk(KontextTisku{folder, obsluha, db, poradi, dnes}, f, obchodniJednotky);
+    }
+    QStringList Kody() const
+    {
+        return QDir(slozka.path(QStringLiteral("Uloziste/Kody"))).entryList(QDir::Files);
+    }
+};
+
+// The eleven cells of a register row.
+QStringList Bunky(const QString& radek)
+{
+    return radek.mid(QStringLiteral("<tr><td>").size()).split(QStringLiteral("<td>"));
+}
+
+} // namespace
+
+class TestTisk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesBeforeWritingAnything_data();
+    void refusesBeforeWritingAnything();
+    void acceptsTheEdgesOfTheRules_data();
+    void acceptsTheEdgesOfTheRules();
+    void unreadableDateAbortsTheJob();
+    void splitsIntoPalletsAndAsksAboutTheLastBoard();
+    void asksTheNetWeightOfEveryUnit();
+    void grossWeightAboveTheLimitAbortsTheJob();
+    void heterogeneousUnitsCountThrough();
+    void copiesAndPageBreaks_data();
+    void copiesAndPageBreaks();
+    void anUnconfirmedJobOffersTheSameSerials();
+    void operatorTextsCannotShiftRegisterCells();
+    void everyBarcodeOfTheJobScans();
+    void labelPagesMatchTheirGoldenFiles_data();
+    void labelPagesMatchTheirGoldenFiles();
+    void ai90AndHiddenCells_data();
+    void ai90AndHiddenCells();
+};
+
+void TestTisk::refusesBeforeWritingAnything_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+
+    const int stop = int(Ikona::Stop);
+    QTest::newRow("batch with two hyphens")
+        << "sarze"
+        << "A--1" << 80 << "Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe."
+        << "Chyba" << stop;
+    QTest::newRow("batch with a Czech letter")
+        << "sarze"
+        << "Š12" << 80
+        << "Chybná šarže - znak „Š“ nelze použít. Šarže smí obsahovat jen písmena bez "
+           "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)."
+        << "Chyba" << stop;
+    QTest::newRow("batch with a space")
+        << "sarze"
+        << "A 12" << 80
+        << "Chybná šarže - znak „ “ nelze použít. Šarže smí obsahovat jen písmena bez "
+           "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)."
+        << "Chyba" << stop;
+    QTest::newRow("production date of 1999")
+        << "vyroba"
+        << "1.12.1999" << 80 << "Použijte správný datumový formát."
+        << "Chyba" << stop;
+    QTest::newRow("production date of 2030")
+        << "vyroba"
+        << "1.1.30" << 80 << "Použijte správný datumový formát."
+        << "Chyba" << stop;
+    QTest::newRow("delivery date of 2031")
+        << "dodani"
+        << "1.1.2031" << 80 << "Použijte správný datumový formát."
+        << "Chyba" << stop;
+    QTest::newRow("production offset into the last century")
+        << "vyroba"
+        << "-10000" << 80 << "Datum výroby je nevěrohodně staré."
+        << "Chyba" << stop;
+    QTest::newRow("delivery in 61 days")
+        << "dodani"
+        << "61" << 80 << "Datum dodání může být maximálně dva měsíce po dnešním datu."
+        << "Chyba" << stop;
+    QTest::newRow("production after delivery")
+        << "vyroba"
+        << "3" << 80 << "Datum výroby nesmí následovat po datu dodání."
+        << "Chyba" << stop;
+    QTest::newRow("packing after delivery")
+        << "baleni"
+        << "3" << 80 << "Datum balení nesmí následovat po datu dodání."
+        << "Chyba" << stop;
+    QTest::newRow("production 8 days ahead")
+        << "vyroba+dodani"
+        << "8" << 80
+        << "Chybné datum výroby. Etikety lze tisknout maximálně týden před datem výroby."
+        << "Vardek" << stop;
+    QTest::newRow("801 units at 40 a pallet, at most 20 pallets")
+        << ""
+        << "" << 801 << "Najednou lze vytvořit maximálně 20 logistických jednotek."
+        << "Vardek" << int(Ikona::Vykricnik);
+    QTest::newRow("serials beyond 1000000")
+        << "poradi"
+        << "1000000" << 80
+        << "Sériová čísla SSCC této zakázky by byla mimo povolený rozsah 1 až 1000000. Etikety "
+           "nelze připravit."
+        << "Chyba" << stop;
+}
+
+void TestTisk::refusesBeforeWritingAnything()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(int, units);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+
+    Beh beh;
+    UdajeFormulare f = Formular(field == "baleni" ? Maslo : Eidam);
+    if (field == "sarze")
+        f.sarze = value;
+    if (field == "vyroba" || field == "vyroba+dodani" || field == "baleni")
+        f.dnyVyroby = value;
+    if (field == "dodani")
+        f.dnyDodani = value;
+    if (field == "vyroba+dodani")
+        f.dnyDodani = QStringLiteral("30");
+    if (field == "baleni")
+        f.popisekData = QStringLiteral("Datum balení:");
+    if (field == "poradi")
+        beh.poradi = value.toInt();
+    beh.slozka.writeBytes(QStringLiteral("Uloziste/Kody/stary.bmp"), "x");
+
+    beh.obsluha.expectMessage(message, caption, Ikona(icon));
+    const VysledekTisku v = beh.Spust(f, units);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Odmitnuto);
+    QCOMPARE(v.fokusNaPocet, units == 801);
+    QVERIFY(beh.obsluha.allAnswered());
+    QCOMPARE(beh.Kody(), QStringList{QStringLiteral("stary.bmp")}); // nothing deleted or written
+    QVERIFY(!QFile::exists(beh.slozka.path(QStringLiteral("Uloziste/proTisk.html"))));
+}
+
+void TestTisk::acceptsTheEdgesOfTheRules_data()
+{
+    QTest::addColumn<QString>("production");
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<int>("units");
+    QTest::newRow("delivery in 60 days") << "0"
+                                         << "60" << 40;
+    QTest::newRow("production 7 days ahead") << "7"
+                                             << "30" << 40;
+    QTest::newRow("800 units, 20 pallets") << "0"
+                                           << "0" << 800;
+    QTest::newRow("negative delivery offset, production before it") << "-5"
+                                                                    << "-3" << 40;
+    QTest::newRow("dates typed as dates") << "3.12.2026"
+                                          << "24.12.2026" << 40;
+}
+
+void TestTisk::acceptsTheEdgesOfTheRules()
+{
+    QFETCH(QString, production);
+    QFETCH(QString, delivery);
+    QFETCH(int, units);
+    Beh beh;
+    UdajeFormulare f = Formular();
+    f.dnyVyroby = production;
+    f.dnyDodani = delivery;
+    const VysledekTisku v = beh.Spust(f, units);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QCOMPARE(v.pocetLJ, units / 40);
+    QVERIFY(beh.obsluha.allAnswered());
+}
+
+void TestTisk::unreadableDateAbortsTheJob()
+{
+    Beh beh;
+    UdajeFormulare f = Formular();
+    f.dnyVyroby = QStringLiteral("zítra");
+    beh.obsluha.expectMessage(QStringLiteral("Chybně vložené údaje."), QStringLiteral("Chyba"),
+                              Ikona::Stop);
+    QCOMPARE(beh.Spust(f, 40).konec, VysledekTisku::Konec::Preruseno);
+    QVERIFY(beh.obsluha.allAnswered());
+}
+
+void TestTisk::splitsIntoPalletsAndAsksAboutTheLastBoard()
+{
+    Beh beh;
+    beh.obsluha
+        .expectMessage(QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                      "počtem obchodních jednotek 15 přepravována na paletové "
+                                      "podložce?"),
+                       QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Ne);
+    const VysledekTisku v = beh.Spust(Formular(), 95);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QCOMPARE(v.pocetLJ, 3);
+    QStringList pocty, vahy, serie;
+    for (const QString& radek : v.radkyEvidence) {
+        const QStringList b = Bunky(radek);
+        QCOMPARE(b.size(), 11);
+        serie << b[0].mid(10, 7);
+        pocty << b[8];
+        vahy << b[10];
+    }
+    QCOMPARE(serie, (QStringList{"0000041", "0000042", "0000043"}));
+    QCOMPARE(pocty, (QStringList{"40", "40", "15"}));
+    QCOMPARE(vahy, (QStringList{"505", "505", "180"})); // 40 × 12 + 25; 15 × 12 without board
+    QVERIFY(beh.obsluha.allAnswered());
+
+    Beh plne; // 80 units fill two pallets: no question
+    QCOMPARE(plne.Spust(Formular(), 80).pocetLJ, 2);
+    QVERIFY(plne.obsluha.allAnswered());
+}
+
+void TestTisk::asksTheNetWeightOfEveryUnit()
+{
+    Beh beh;
+    const QString otazka = QStringLiteral("Zadejte čistou hmotnost logistické jednotky:");
+    const QString titulek = QStringLiteral("Hmotnost");
+    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("2500"));
+    beh.obsluha.expectMessage(QStringLiteral("Příliš vysoká hmotnost."), QStringLiteral("Vardek"),
+                              Ikona::Zadna);
+    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("2000"));
+    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("12,345"));
+    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QString()); // cancelled
+    UdajeFormulare f = Formular(Sunka);
+    f.dnyVyroby = QStringLiteral("0");
+    f.dnyDodani = QStringLiteral("1");
+    const VysledekTisku v = beh.Spust(f, 25); // 10, 10, 5: no pallet-board question
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QStringList vahy;
+    for (const QString& radek : v.radkyEvidence)
+        vahy << Bunky(radek)[10];
+    QCOMPARE(vahy, (QStringList{"2000", "12,34", "0"})); // 12.345 rounds half to even
+    QVERIFY(v.stranky.contains(QStringLiteral("(3102)000000")));
+    QVERIFY(beh.obsluha.allAnswered());
+}
+
+void TestTisk::grossWeightAboveTheLimitAbortsTheJob()
+{
+    Beh beh;
+    beh.db.vyrobky[Eidam].brutto = 60; // 40 × 60 kg
+    beh.obsluha.expectMessage(QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
+                                             "vychází příliš vysoká hmotnost palety."),
+                              QStringLiteral("Vardek"), Ikona::Stop);
+    QCOMPARE(beh.Spust(Formular(), 40).konec, VysledekTisku::Konec::Preruseno);
+    QVERIFY(beh.obsluha.allAnswered());
+}
+
+void TestTisk::heterogeneousUnitsCountThrough()
+{
+    Beh beh;
+    UdajeFormulare f = Formular(Smesna);
+    f.dnyVyroby = QStringLiteral("nesmysl"); // the production field is not read
+    const VysledekTisku v = beh.Spust(f, 5);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QCOMPARE(v.pocetLJ, 5);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(v.stranky.contains(QStringLiteral("%1 / 5").arg(i)));
+    for (const QString& radek : v.radkyEvidence) {
+        QVERIFY(radek.endsWith(QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-")));
+        QCOMPARE(Bunky(radek).size(), 11);
+        QCOMPARE(Bunky(radek)[1], QStringLiteral("Coop Tábor OBJ-7"));
+    }
+    QVERIFY(beh.obsluha.allAnswered());
+}
+
+void TestTisk::copiesAndPageBreaks_data()
+{
+    QTest::addColumn<int>("labelsPerPallet");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one label") << 1 << 3;
+    QTest::newRow("none set prints one") << 0 << 3;
+    QTest::newRow("two labels") << 2 << 6;
+    QTest::newRow("three print four") << 3 << 12;
+    QTest::newRow("four labels") << 4 << 12;
+}
+
+void TestTisk::copiesAndPageBreaks()
+{
+    QFETCH(int, labelsPerPallet);
+    QFETCH(int, pages);
+    Beh beh;
+    beh.db.nastaveni.etiketNaPaletu = static_cast<quint8>(labelsPerPallet);
+    const VysledekTisku v = beh.Spust(Formular(), 120);
+    QCOMPARE(v.pocetLJ, 3);
+    QCOMPARE(v.stranky.count(QStringLiteral("<img src=\"Kody/%1.bmp\"")
+                                 .arg(bezBlbych(DataC3(*Sscc(41)) + QStringLiteral("90") +
+                                                SudaDelka("8594001234561")))),
+             pages / 3);
+    QCOMPARE(v.stranky.count(QStringLiteral("page-break-after:always")), pages - 1);
+    const QByteArray stranka = beh.slozka.readBytes(QStringLiteral("Uloziste/proTisk.html"));
+    QCOMPARE(ZCp1250(stranka), TextTiskoveStranky(v.stranky));
+    QVERIFY(!stranka.endsWith("page-break-after:always\">"));
+}
+
+void TestTisk::anUnconfirmedJobOffersTheSameSerials()
+{
+    Beh beh;
+    const VysledekTisku prvni = beh.Spust(Formular(), 40);
+    const VysledekTisku druha = beh.Spust(Formular(), 40);
+    QCOMPARE(Bunky(druha.radkyEvidence[0])[0], Bunky(prvni.radkyEvidence[0])[0]);
+    QCOMPARE(Bunky(prvni.radkyEvidence[0])[0], *Sscc(41));
+}
+
+void TestTisk::operatorTextsCannotShiftRegisterCells()
+{
+    Beh beh;
+    beh.db.odberatele[Coop].nazev = QStringLiteral("A&B <b>");
+    beh.db.vyrobky[Eidam].nazev = QStringLiteral("Eidam %P% <td>");
+    UdajeFormulare f = Formular();
+    f.objednavka = QStringLiteral("<td>7");
+    f.dodaciList = QStringLiteral("x<td>y");
+    f.sarze = QStringLiteral("<&>");
+    const VysledekTisku v = beh.Spust(f, 40);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    const QStringList b = Bunky(v.radkyEvidence[0]);
+    QCOMPARE(b.size(), 11);
+    QCOMPARE(b[1], QStringLiteral("A&amp;B &lt;b&gt; &lt;td&gt;7"));
+    QCOMPARE(b[2], QStringLiteral("x&lt;td&gt;y"));
+    QCOMPARE(b[5], QStringLiteral("Eidam %P% &lt;td&gt;"));
+    QCOMPARE(b[9], QStringLiteral("&lt;&amp;&gt;"));
+    QVERIFY(v.stranky.contains(QStringLiteral("Eidam &#37;P&#37; &lt;td&gt;")));
+    QVERIFY(!v.stranky.contains(QStringLiteral("<td>7")));
+}
+
+void TestTisk::everyBarcodeOfTheJobScans()
+{
+    Beh beh;
+    beh.obsluha
+        .expectMessage(QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                      "počtem obchodních jednotek 5 přepravována na paletové "
+                                      "podložce?"),
+                       QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Ano);
+    const VysledekTisku v = beh.Spust(Formular(), 45);
+    QCOMPARE(v.pocetLJ, 2);
+    const QString c1b = QStringLiteral("15270203") + QStringLiteral("10A12"); // +60 days
+    const QStringList ocekavane = {
+        QStringLiteral("02185940012345683740--3302050500"),
+        QStringLiteral("02185940012345683705--3302008500"),
+        c1b,
+        DataC2(*Sscc(41), true, "8594001234561"),
+        DataC2(*Sscc(42), true, "8594001234561"),
+    };
+    for (const QString& data : ocekavane) {
+        const QString jmeno = bezBlbych(data) + QStringLiteral(".bmp");
+        QVERIFY2(v.stranky.contains(QStringLiteral("Kody/") + jmeno), qPrintable(jmeno));
+        const Precteno p =
+            PrectiBmp(beh.slozka.readBytes(QStringLiteral("Uloziste/Kody/") + jmeno));
+        QVERIFY2(p.ok, qPrintable(p.chyba));
+        QCOMPARE(p.text, QString(data).replace(QStringLiteral("--"), QString(QChar(0x1D))));
+    }
+}
+
+void TestTisk::labelPagesMatchTheirGoldenFiles_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("customer");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("product label in Czech") << int(Eidam) << int(Coop) << 40 << "vyrobek-cs.html";
+    QTest::newRow("product label in English, the product's own language")
+        << int(EidamAnglicky) << int(Coop) << 40 << "vyrobek-en.html";
+    QTest::newRow("mixed unit in English") << int(Smesna) << int(Tesco) << 2 << "smesna-en.html";
+    QTest::newRow("old product template") << int(Eidam) << int(Stary) << 40 << "stary-vyrobek.html";
+    QTest::newRow("old heterogeneous template")
+        << int(Smesna) << int(Stary) << 2 << "stary-smesna.html";
+}
+
+void TestTisk::labelPagesMatchTheirGoldenFiles()
+{
+    QFETCH(int, product);
+    QFETCH(int, customer);
+    QFETCH(int, units);
+    QFETCH(QString, golden);
+    Beh beh;
+    const VysledekTisku v = beh.Spust(Formular(product, customer), units);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+
+    static const QRegularExpression zastupce(QStringLiteral("%[A-Za-z0-9+-]+%"));
+    QVERIFY2(!zastupce.match(v.stranky).hasMatch(),
+             qPrintable(zastupce.match(v.stranky).captured()));
+
+    // VARDEK_REGENERATE_GOLDEN=1 rewrites the files; review the diff in git.
+    const QString cesta = testData(QStringLiteral("golden/") + golden);
+    if (qEnvironmentVariableIsSet("VARDEK_REGENERATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(cesta).absolutePath());
+        QFile soubor(cesta);
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write(v.stranky.toUtf8());
+        QSKIP("golden file rewritten");
+    }
+    QFile soubor(cesta);
+    QVERIFY2(soubor.open(QIODevice::ReadOnly), qPrintable(cesta));
+    QCOMPARE(v.stranky, QString::fromUtf8(soubor.readAll()));
+}
+
+void TestTisk::ai90AndHiddenCells_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("customer");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("c2");      // the C2 data of the first unit
+    QTest::addColumn<QStringList>("has"); // texts the page must hold
+    QTest::addColumn<QStringList>("lacks");
+
+    const QString sscc = *Sscc(41);
+    QTest::newRow("AI 90 for a customer who wants it")
+        << int(Eidam) << int(Coop) << "A12" << DataC2(sscc, true, "8594001234561")
+        << QStringList{QStringLiteral("(00)%1(90)08594001234561").arg(sscc)} << QStringList{};
+    QTest::newRow("no AI 90 for a customer who does not")
+        << int(Eidam) << int(CoopBezAi90) << "A12" << DataC3(sscc) << QStringList{}
+        << QStringList{"(90)"};
+    QTest::newRow("no AI 90 without a consumer EAN")
+        << int(Dort) << int(Coop) << "A12" << DataC3(sscc) << QStringList{} << QStringList{"(90)"};
+    QTest::newRow("old type always carries AI 90")
+        << int(Eidam) << int(CoopBezAi90) << "A12" << DataC2(sscc, true, "8594001234561")
+        << QStringList{} << QStringList{};
+    QTest::newRow("empty batch: hidden cell, no AI 10")
+        << int(Eidam) << int(Coop) << "" << DataC2(sscc, true, "8594001234561")
+        << QStringList{"vertical-align:top;visibility:hidden\"><b>Šarže:"} << QStringList{"(10)"};
+    QTest::newRow("one trade unit a pallet: AI 01, hidden count")
+        << int(Dort) << int(Coop) << "7" << DataC3(sscc)
+        << QStringList{"(01)08594001234608(3302)",
+                       "vertical-align:top;visibility:hidden\"><b>Počet obchod. j.:",
+                       "GTIN standardní LJ:", "(10)07"}
+        << QStringList{"(37)", "(02)"};
+}
+
+void TestTisk::ai90AndHiddenCells()
+{
+    QFETCH(int, product);
+    QFETCH(int, customer);
+    QFETCH(QString, batch);
+    QFETCH(QString, c2);
+    QFETCH(QStringList, has);
+    QFETCH(QStringList, lacks);
+    Beh beh;
+    if (QTest::currentDataTag() == QByteArray("old type always carries AI 90"))
+        beh.db.odberatele[CoopBezAi90].typ = StaryTyp;
+    UdajeFormulare f = Formular(product, customer);
+    f.sarze = batch;
+    const VysledekTisku v = beh.Spust(f, beh.db.vyrobky[product].pocet);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QVERIFY2(v.stranky.contains(QStringLiteral("Kody/") + bezBlbych(c2) + QStringLiteral(".bmp")),
+             qPrintable(c2));
+    for (const QString& text : has)
+        QVERIFY2(v.stranky.contains(text), qPrintable(text));
+    for (const QString& text : lacks)
+        QVERIFY2(!v.stranky.contains(text), qPrintable(text));
+}
+
+QTEST_APPLESS_MAIN(TestTisk)
+#include "tst_tisk.moc"
