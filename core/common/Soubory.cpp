@@ -61,13 +61,15 @@ bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QStr
 }
 
 bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlozka,
-                        const QString& pripona)
+                        const QString& pripona, const QSet<QString>& krome)
 {
     QDir adresar(slozka.cesta(relativniSlozka));
     bool vse = true;
-    const QStringList jmena = adresar.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList jmena =
+        adresar.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& jmeno : jmena) {
-        if (jmeno.endsWith(pripona, Qt::CaseInsensitive) && !adresar.remove(jmeno))
+        if (jmeno.endsWith(pripona, Qt::CaseInsensitive) && !krome.contains(jmeno) &&
+            !adresar.remove(jmeno))
             vse = false;
     }
     return vse;

@@ -3,6 +3,7 @@
 #include "common/ProgramFolder.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -24,9 +25,9 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
 bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QString& text);
 
 /// Deletes the files of a folder of the program folder whose names end with the suffix, in any
-/// letter case; returns false when one of them stays.
+/// letter case, except the named ones; returns false when one of them stays.
 bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlozka,
-                        const QString& pripona);
+                        const QString& pripona, const QSet<QString>& krome = {});
 
 /// Writes a file in place with one open, write and close; for files the program makes anew
 /// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns

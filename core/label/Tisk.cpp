@@ -6,11 +6,13 @@
 #include "label/Gs1.h"
 #include "label/Preved.h"
 #include "label/Sablona.h"
+#include "label/SablonaJednotky.h"
 #include "label/TiskovaStranka.h"
 #include "ui/Datumy.h"
 #include "ui/Jazyky.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <cfenv>
 #include <cmath>
 
@@ -75,7 +77,8 @@ private:
     // Writes one barcode bitmap; false when it cannot be written (the job then aborts).
     bool Kod(const QString& data, VysledekPrevodu& vysledek)
     {
-        vysledek = Preved(k.slozka, data);
+        vysledek = ZapisKod(kody, data);
+        zapsane.insert(vysledek.soubor);
         return vysledek.ok();
     }
 
@@ -84,6 +87,8 @@ private:
     const KontextTisku& k;
     const UdajeFormulare& f;
     const int obchodniJednotky;
+    QString kody;          ///< the bitmap folder, found once per job
+    QSet<QString> zapsane; ///< the bitmaps this job has written
 };
 
 std::optional<double> Uloha::HmotnostNetto()
@@ -200,7 +205,7 @@ VysledekTisku Uloha::Proved()
     // Composition: nothing is written before this point.
     if (k.zacinaSkladani)
         k.zacinaSkladani();
-    SmazSouboryKoncici(k.slozka, CestaKodu, QStringLiteral(".bmp"));
+    kody = k.slozka.cesta(CestaKodu);
 
     const int typ = JazykEtikety(v.jazyk, o.typ);
     UdajeEtikety udaje{typ, heterogenni, v, o, f.objednavka, f.dodaciList, f.sarze, datumEtikety};
@@ -209,6 +214,8 @@ VysledekTisku Uloha::Proved()
         etiketa += etiketa;
     if (nast.etiketNaPaletu > 2)
         etiketa += etiketa;
+
+    const SablonaJednotky sablona(etiketa);
 
     const bool jedinaOJ = v.pocet == 1;
     const bool cista = v.brutto == 0;
@@ -219,28 +226,39 @@ VysledekTisku Uloha::Proved()
                                   HtmlText(f.objednavka) + QStringLiteral("<td>") +
                                   HtmlText(f.dodaciList) + QStringLiteral("<td>") +
                                   datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString celkem = QString::number(jednotek);
 
+    // The date and batch are the job's, so every unit shares one C1b bitmap.
     VysledekPrevodu kodC1b;
+    if (!Kod(dataC1b, kodC1b))
+        return ObecneSelhani();
+
     VysledekTisku vysledek;
     vysledek.konec = Konec::Hotovo;
-    vysledek.stranky.reserve(static_cast<qsizetype>(jednotek) * (etiketa.size() + 64));
+    vysledek.stranky.reserve(static_cast<qsizetype>(jednotek) * (sablona.DelkaTextu() + 400));
+    HodnotyJednotky h;
+    h[size_t(PoleJednotky::zK)] = celkem;
+    h[size_t(PoleJednotky::C1b)] = bezBlbych(dataC1b);
+    h[size_t(PoleJednotky::C1bs)] = QString::number(2 * kodC1b.sirka);
+    const auto nastav = [&h](PoleJednotky pole, QString hodnota) {
+        h[static_cast<size_t>(pole)] = std::move(hodnota);
+    };
     qint64 zbyva = obchodniJednotky;
     while (zbyva > 0) {
-        QString t = etiketa;
         const QString sscc = *Sscc(k.poradoveCislo + vysledek.pocetLJ);
-        t.replace(QStringLiteral("%P%"), sscc.mid(10, gs1::SirkaPoradi));
-        t.replace(QStringLiteral("%K%"), sscc.right(1));
+        nastav(PoleJednotky::Poradi, sscc.mid(10, gs1::SirkaPoradi));
+        nastav(PoleJednotky::Kontrolni, sscc.right(1));
 
         VysledekPrevodu kod;
         const QString dataC2 = DataC2(sscc, ai90, v.eanSJ);
         if (!Kod(dataC2, kod))
             return ObecneSelhani();
-        t.replace(QStringLiteral("%C2%"), bezBlbych(dataC2));
-        t.replace(QStringLiteral("%C2s%"), QString::number(2 * kod.sirka));
+        nastav(PoleJednotky::C2, bezBlbych(dataC2));
+        nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
         const QString dataC3 = DataC3(sscc);
         if (!Kod(dataC3, kod))
             return ObecneSelhani();
-        t.replace(QStringLiteral("%C3%"), dataC3);
+        nastav(PoleJednotky::C3, dataC3);
 
         const int pocet = static_cast<int>(std::min<qint64>(v.pocet, zbyva));
         bool paleta = true;
@@ -253,9 +271,9 @@ VysledekTisku Uloha::Proved()
                          QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe) != Tlacitko::Ne;
         }
         zbyva -= pocet;
-        t.replace(QStringLiteral("%8%"), QString::number(pocet));
+        nastav(PoleJednotky::Pocet, QString::number(pocet));
         // Under the barcode the count follows AI 37, which a pallet of one trade unit lacks.
-        t.replace(QStringLiteral("%8+%"), jedinaOJ ? QString() : SudaDelka(QString::number(pocet)));
+        nastav(PoleJednotky::PocetSudy, jedinaOJ ? QString() : SudaDelka(QString::number(pocet)));
 
         double hmotnost = 0;
         if (cista) {
@@ -274,27 +292,23 @@ VysledekTisku Uloha::Proved()
         if (!hmotnost6)
             return ObecneSelhani();
         const QString textHmotnosti = TextHmotnosti(hmotnost);
-        t.replace(QStringLiteral("%3%"), textHmotnosti);
-        t.replace(QStringLiteral("%3+%"), *hmotnost6);
+        nastav(PoleJednotky::Hmotnost, textHmotnosti);
+        nastav(PoleJednotky::Hmotnost6, *hmotnost6);
 
         const QString dataC1a =
             DataC1a(v.eanOJ, jedinaOJ, pocet,
                     cista ? AiHmotnosti::Cista3102 : AiHmotnosti::Hruba3302, *hmotnost6);
         if (!Kod(dataC1a, kod))
             return ObecneSelhani();
-        t.replace(QStringLiteral("%C1a%"), bezBlbych(dataC1a));
-        t.replace(QStringLiteral("%C1as%"), QString::number(2 * kod.sirka));
-        // The date and batch are the job's, so every unit shares one C1b bitmap.
-        if (vysledek.pocetLJ == 0 && !Kod(dataC1b, kodC1b))
-            return ObecneSelhani();
-        t.replace(QStringLiteral("%C1b%"), bezBlbych(dataC1b));
-        t.replace(QStringLiteral("%C1bs%"), QString::number(2 * kodC1b.sirka));
+        nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
+        nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
 
         ++vysledek.pocetLJ;
-        t.replace(QStringLiteral("%KzK%"),
-                  QString::number(vysledek.pocetLJ) + QStringLiteral(" / %zK%"));
-        vysledek.stranky += QStringLiteral("<div id=etiketa") + QString::number(vysledek.pocetLJ) +
-                            u'>' + t + QStringLiteral("</div>");
+        const QString cislo = QString::number(vysledek.pocetLJ);
+        nastav(PoleJednotky::KzK, cislo + QStringLiteral(" / ") + celkem);
+        vysledek.stranky += QStringLiteral("<div id=etiketa") + cislo + u'>';
+        sablona.Vypln(h, vysledek.stranky);
+        vysledek.stranky += QStringLiteral("</div>");
 
         QString radek = QStringLiteral("<tr><td>") + sscc + radekZakaznik;
         if (heterogenni) {
@@ -316,13 +330,15 @@ VysledekTisku Uloha::Proved()
             k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
     }
 
-    vysledek.stranky.replace(QStringLiteral("%zK%"), QString::number(vysledek.pocetLJ));
     const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);
     if (posledniZalomeni >= 0)
         vysledek.stranky.remove(posledniZalomeni, zalomeni.size());
 
     if (!ZapisTiskovouStranku(k.slozka, vysledek.stranky))
         return ObecneSelhani();
+    // The folder holds the bitmaps of the last job only. Those this job wrote again were
+    // replaced in place; the rest go now.
+    SmazSouboryKoncici(k.slozka, CestaKodu, QStringLiteral(".bmp"), zapsane);
     return vysledek;
 }
 

@@ -418,6 +418,7 @@ void TestTisk::operatorTextsCannotShiftRegisterCells()
 void TestTisk::everyBarcodeOfTheJobScans()
 {
     Beh beh;
+    beh.slozka.writeBytes(QStringLiteral("Uloziste/Kody/stara-zakazka.BMP"), "x");
     beh.obsluha
         .expectMessage(QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
                                       "počtem obchodních jednotek 5 přepravována na paletové "
@@ -434,6 +435,12 @@ void TestTisk::everyBarcodeOfTheJobScans()
         DataC2(*Sscc(41), true, "8594001234561"),
         DataC2(*Sscc(42), true, "8594001234561"),
     };
+    // The folder holds this job's bitmaps and nothing of the one before.
+    QStringList jmena;
+    for (const QString& data : ocekavane + QStringList{DataC3(*Sscc(41)), DataC3(*Sscc(42))})
+        jmena << bezBlbych(data) + QStringLiteral(".bmp");
+    jmena.sort();
+    QCOMPARE(beh.Kody(), jmena);
     for (const QString& data : ocekavane) {
         const QString jmeno = bezBlbych(data) + QStringLiteral(".bmp");
         QVERIFY2(v.stranky.contains(QStringLiteral("Kody/") + jmeno), qPrintable(jmeno));
