@@ -1,7 +1,9 @@
 #include "ui/QtObsluha.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -67,9 +69,18 @@ Tlacitko QtObsluha::Zprava(const QString& text, const QString& titulek, Ikona ik
     return static_cast<Tlacitko>(stisknuto->property("tlacitko").toInt());
 }
 
-QString QtObsluha::ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                                const QString&)
+QString QtObsluha::ZadejHodnotu(const QString& otazka, const QString& titulek,
+                                const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                                const QString& napoveda)
 {
-    // The prompt dialog comes with its own widget; until then nothing can be typed.
-    return {};
+    FrmPrompt dialog(
+        *this, m_slozka.value_or(ProgramFolder(QCoreApplication::applicationDirPath())), m_okno);
+    if (m_otevri)
+        dialog.NastavOtevirani(m_otevri);
+    // The advice box of the help button belongs over the dialog, not behind it.
+    QWidget* const okno = std::exchange(m_okno, &dialog);
+    const QString odpoved =
+        dialog.ZadejHodnotu(otazka, titulek, vychoziOdpoved, rezim, stornoUkoncuje, napoveda);
+    m_okno = okno;
+    return odpoved;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "common/Obsluha.h"
+#include "common/ProgramFolder.h"
+#include "ui/frmPrompt.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -11,6 +15,11 @@ public:
     explicit QtObsluha(QWidget* okno = nullptr) : m_okno(okno) {}
 
     void NastavOkno(QWidget* okno) { m_okno = okno; }
+    /// The program folder whose Napoveda holds the prompt's help files; without it the
+    /// folder of the executable.
+    void NastavSlozku(const ProgramFolder& slozka) { m_slozka = slozka; }
+    /// Replaces the way the prompt's help files are opened (tests record the path instead).
+    void NastavOtevirani(OtevriSoubor otevri) { m_otevri = std::move(otevri); }
 
     Tlacitko Zprava(const QString& text, const QString& titulek, Ikona ikona,
                     Tlacitka tlacitka = Tlacitka::Ok) override;
@@ -20,4 +29,6 @@ public:
 
 private:
     QWidget* m_okno;
+    std::optional<ProgramFolder> m_slozka;
+    OtevriSoubor m_otevri;
 };
