@@ -21,17 +21,18 @@ CUPSD=$(command -v cupsd || echo /usr/sbin/cupsd)
 LPADMIN=$(command -v lpadmin || echo /usr/sbin/lpadmin)
 
 zastav() {
-    local d
+    local d pid pids=()
     for d in "$slozka"/*/; do
         [ -f "$d/cupsd.pid" ] || continue
-        local pid
         pid=$(cat "$d/cupsd.pid")
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-            kill -9 "$pid" 2>/dev/null || true
-        fi
         rm -f "$d/cupsd.pid"
+        # Only a cupsd that this script started with this folder's configuration.
+        grep -qF "$d" "/proc/$pid/cmdline" 2>/dev/null || continue
+        kill "$pid" 2>/dev/null && pids+=("$pid")
+    done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null || true
     done
 }
 

@@ -109,7 +109,7 @@ QString CteniGs1(const QString& data)
 PopisPdf PopisDokumentu(const QString& pdf)
 {
     PopisPdf popis;
-    const auto info = Spust(QStringLiteral("pdfinfo"), {pdf}, popis.chyba);
+    const auto info = Spust(QStringLiteral(PDFINFO_EXECUTABLE), {pdf}, popis.chyba);
     if (!info)
         return popis;
     const QRegularExpression stranky(QStringLiteral("^Pages:\\s+(\\d+)$"),
@@ -119,7 +119,7 @@ PopisPdf PopisDokumentu(const QString& pdf)
         popis.chyba = QStringLiteral("pdfinfo gives no pages");
         return popis;
     }
-    const auto velikosti = Spust(QStringLiteral("pdfinfo"),
+    const auto velikosti = Spust(QStringLiteral(PDFINFO_EXECUTABLE),
                                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                   QString::number(pocet), pdf},
                                  popis.chyba);
@@ -130,7 +130,7 @@ PopisPdf PopisDokumentu(const QString& pdf)
     for (auto it = velikost.globalMatch(QString::fromUtf8(*velikosti)); it.hasNext();)
         popis.velikosti << it.next().captured(1).trimmed();
 
-    const auto text = Spust(QStringLiteral("pdftotext"),
+    const auto text = Spust(QStringLiteral(PDFTOTEXT_EXECUTABLE),
                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, popis.chyba);
     if (!text)
         return popis;
@@ -156,7 +156,7 @@ QList<QStringList> DekodujStranky(const QString& pdf)
 {
     QTemporaryDir slozka;
     QString chyba;
-    if (!Spust(QStringLiteral("pdftoppm"),
+    if (!Spust(QStringLiteral(PDFTOPPM_EXECUTABLE),
                {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), pdf,
                 slozka.filePath(QStringLiteral("strana"))},
                chyba))

@@ -7,12 +7,15 @@
 #include "TestFolder.h"
 #include "ui/ProhlizecWebEngine.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -53,6 +56,8 @@ private slots:
     void labelsPrintToTheDefaultPrinter_data();
     void labelsPrintToTheDefaultPrinter();
     void dialogPrintsWithTheChosenOptionsAndWaitsForTheJob();
+    void realPrintDialog_data();
+    void realPrintDialog();
     void dialogPageRangePrintsOnlyThosePages();
     void cancelledDialogPrintsNothing();
     void dialogPrintToFileWritesThePdf();
@@ -215,6 +220,41 @@ void TestTisk::dialogPrintsWithTheChosenOptionsAndWaitsForTheJob()
     const PopisPdf popis = PopisDokumentu(UlozPdf(cups_test::Uloha(vysledek.uloha).value()));
     QVERIFY2(popis.ok, qPrintable(popis.chyba));
     QVERIFY2(VsechnyA5(popis.velikosti, 2), qPrintable(popis.velikosti.join(u',')));
+}
+
+void TestTisk::realPrintDialog_data()
+{
+    QTest::addColumn<bool>("potvrdit"); // the operator presses Print, else Cancel
+    QTest::newRow("Print") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestTisk::realPrintDialog()
+{
+    QFETCH(bool, potvrdit);
+    Ukaz({DataEtikety(1)});
+    // The program's own print dialog, answered by the operator once it shows.
+    TiskStranky tisk(*m_obsluha, nullptr);
+    QString nabidnuta;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        nabidnuta = dialog->printer()->printerName();
+        if (potvrdit)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    const VysledekTiskuStranky vysledek = tisk.Vytiskni(*m_prohlizec->Stranka(), true);
+    QCOMPARE(nabidnuta, cups_test::Fronta);
+    if (potvrdit) {
+        QCOMPARE(vysledek.stav, Stav::Vytisknuto);
+        QCOMPARE(vysledek.tiskarna, cups_test::Fronta);
+        QVERIFY(Vystupy().contains(QStringLiteral("uloha-%1").arg(vysledek.uloha)));
+    } else {
+        QCOMPARE(vysledek.stav, Stav::Zruseno);
+    }
 }
 
 void TestTisk::dialogPageRangePrintsOnlyThosePages()
