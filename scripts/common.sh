@@ -9,6 +9,10 @@ VARDEK_PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libzxing-dev zint libzint-dev libbenchmark-dev
+    # the browser component: Chromium's helper process and a font for the pages' text
+    qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin fonts-dejavu-core
+    # printing through CUPS, and the tests' own print system and PDF readers
+    libcups2-dev cups-daemon cups-client poppler-utils
 )
 
 # Installs the packages that are missing, with one apt-get update first.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a printed PDF holds, read by independent tools: poppler's pdfinfo, pdftotext and
+// pdftoppm, and ZXing for the barcodes, as a scanner reads them off the printed page.
+
+struct PopisPdf {
+    bool ok = false;
+    QString chyba;            ///< why the PDF could not be read
+    QStringList velikosti;    ///< each page's size as pdfinfo gives it: "419.53 x 595.28 pts (A5)"
+    QList<QStringList> radky; ///< each page's text lines (pdftotext), empty lines left out
+};
+
+/// Pages, their sizes and their text lines.
+PopisPdf PopisDokumentu(const QString& pdf);
+
+/// The barcodes on every page, read from the page rasterised at 300 dpi: one list per page,
+/// top to bottom, each as its symbology identifier followed by its content ("]C1" and the
+/// element string with GS (0x1D) for FNC1). A page whose raster cannot be made gives a list
+/// with one entry starting "chyba: ".
+QList<QStringList> DekodujStranky(const QString& pdf);
+
+/// What a scanner reads from a GS1-128 symbol of data with "--" as the FNC1 marker.
+QString CteniGs1(const QString& data);
