@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ui/Prohlizec.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+// The preview and print side of the main window: the states of the main button and its
+// companions, what the preview shows, printing, zoom and the handling of a loaded page. The
+// widgets render what this holds and forward the buttons; the logic is tested without them.
+
+/// The blank page the preview shows when it shows nothing else.
+inline const QString PrazdnaStranka = QStringLiteral("about:<title>Výchozí nic</title>");
+/// The title of the print page, by which the layout knows a label page.
+inline const QString TitulekEtiket = QStringLiteral("Etiketa vygenerovaná Vardekem");
+
+/// Where the preview side stands.
+enum class StavNahledu {
+    Priprava, ///< the form can be filled and labels prepared
+    Skladani, ///< a label job composes its units; nothing can be pressed
+    Nahled,   ///< the print page is shown and can be printed or dropped
+    Tisk,     ///< the page is being printed, then the print is confirmed
+};
+
+/// One button as the window shows it.
+struct StavTlacitka {
+    QString popisek;
+    bool povoleno = true;
+    bool operator==(const StavTlacitka&) const = default;
+};
+
+class NahledTisku : public QObject {
+    Q_OBJECT
+
+public:
+    /// The preview shows its pages in the given browser.
+    explicit NahledTisku(Prohlizec& webTisk, QObject* rodic = nullptr);
+
+    StavNahledu stav() const { return m_stav; }
+    /// Command1 … Command11 by number (1–11).
+    const StavTlacitka& tlacitko(int cislo) const { return m_tlacitka.at(cislo); }
+    /// Whether the job form's fields and lists take input (and their captions look normal).
+    bool formularPovolen() const { return m_formularPovolen; }
+    /// Command1's left edge and width in twips: wide for preparing, narrower for printing.
+    int levyOkrajCommand1() const { return m_stav == StavNahledu::Priprava ? 240 : 1410; }
+    int sirkaCommand1() const { return m_stav == StavNahledu::Priprava ? 4725 : 3555; }
+    /// True while the preview is zoomed in (Command7 reads "Oddálit").
+    bool priblizeno() const { return m_tlacitka[7].popisek == QStringLiteral("Oddálit"); }
+
+    /// Back to preparing: shows the page (the blank page, or the register), enables the form.
+    void ResetFormulare(const QString& stranka);
+    /// A label job has passed validation: everything is disabled while it composes.
+    void ZacniSkladani();
+    /// A job is done: shows the print page file and offers printing, with the dialog when the
+    /// settings ask for the printer first.
+    void UkazTiskovouStranku(const QString& cestaStranky, bool ptatSeNaTiskarnu);
+    /// Command1 in the preview: prints. The print confirmation follows (Timer1) only when the
+    /// pages went to a printer; otherwise the preview is offered again.
+    VysledekTiskuStranky Vytiskni();
+    /// The operator said the print was not right: the same pages can be printed again.
+    void VratDoNahledu();
+    /// Command7: zooms the preview in or out.
+    void Priblizeni();
+    /// The register to be shown next highlights its last rows.
+    void NastavZvyrazneni(int radku) { m_zvyraznitRadku = radku; }
+    /// The browser has loaded a page: layout, scrolling to the end and highlighting of rows
+    /// the register asked for.
+    void StrankaNactena();
+
+signals:
+    /// Something the widgets show has changed.
+    void Zmeneno();
+    /// The window's layout must run again (the zoom or the page changed).
+    void Rozvrhnout();
+    /// The print went out: the confirmation timer starts.
+    void Vytisknuto();
+
+private:
+    void NastavPovoleni(std::initializer_list<int> tlacitka, bool povoleno);
+
+    Prohlizec& m_web;
+    StavNahledu m_stav = StavNahledu::Priprava;
+    std::array<StavTlacitka, 12> m_tlacitka;
+    bool m_formularPovolen = true;
+    bool m_sDialogem = false;
+    int m_zvyraznitRadku = 0;
+};
+
+/// The script that colours the last rows of the page's first table green on light yellow.
+QString SkriptZvyrazneni(int radku);
