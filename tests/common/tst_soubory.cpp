@@ -166,7 +166,7 @@ void TestSoubory::failedCopiesChangeNothing()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("kopie.txt"), QStringLiteral("Slozka")}));
     QCOMPARE(QDir(dir.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("Zaloha"), QStringLiteral("vyrobky.txt")}));
+             (QStringList{QStringLiteral("vyrobky.txt"), QStringLiteral("Zaloha")}));
 }
 
 void TestSoubory::deletesFiles()
