@@ -8,7 +8,10 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +24,38 @@ void SynchronizujSlozku(const QString& cestaSouboru)
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+// Writes all bytes, resuming after interruptions.
+bool ZapisVse(int fd, const char* data, qsizetype zbyva)
+{
+    while (zbyva > 0) {
+        const ssize_t zapsano = ::write(fd, data, static_cast<size_t>(zbyva));
+        if (zapsano < 0 && errno == EINTR)
+            continue;
+        if (zapsano <= 0)
+            return false;
+        data += zapsano;
+        zbyva -= zapsano;
+    }
+    return true;
+}
+
+// Copies the rest of one open file into another.
+bool PrepisObsah(int vstup, int vystup)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t precteno = ::read(vstup, buffer, sizeof buffer);
+        if (precteno < 0 && errno == EINTR)
+            continue;
+        if (precteno < 0)
+            return false;
+        if (precteno == 0)
+            return true;
+        if (!ZapisVse(vystup, buffer, precteno))
+            return false;
     }
 }
 
@@ -81,18 +116,52 @@ bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const char* data = obsah.constData();
-    qsizetype zbyva = obsah.size();
-    while (zbyva > 0) {
-        const ssize_t zapsano = ::write(fd, data, static_cast<size_t>(zbyva));
-        if (zapsano < 0 && errno == EINTR)
-            continue;
-        if (zapsano <= 0) {
-            ::close(fd);
-            return false;
-        }
-        data += zapsano;
-        zbyva -= zapsano;
+    if (!ZapisVse(fd, obsah.constData(), obsah.size())) {
+        ::close(fd);
+        return false;
     }
     return ::close(fd) == 0;
+}
+
+bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QString& cil)
+{
+    const QByteArray cestaZdroje = QFile::encodeName(slozka.cesta(zdroj));
+    const QString cestaCile = slozka.cesta(cil);
+    const int vstup = ::open(cestaZdroje.constData(), O_RDONLY | O_CLOEXEC);
+    if (vstup < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(vstup, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(vstup);
+        return false;
+    }
+    // The copy is made beside the target and renamed over it, so the target is either the old
+    // file or the whole copy, with the source's time already set.
+    QByteArray docasny =
+        QFile::encodeName(QFileInfo(cestaCile).absolutePath() + QStringLiteral("/.kopie-XXXXXX"));
+    const int vystup = ::mkostemp(docasny.data(), O_CLOEXEC);
+    if (vystup < 0) {
+        ::close(vstup);
+        return false;
+    }
+    const struct timespec casy[2] = {info.st_atim, info.st_mtim};
+    bool ok = PrepisObsah(vstup, vystup) && ::fchmod(vystup, info.st_mode & 07777) == 0 &&
+              ::futimens(vystup, casy) == 0 && ::fsync(vystup) == 0;
+    ::close(vstup);
+    ok = (::close(vystup) == 0) && ok;
+    if (ok)
+        ok = std::rename(docasny.constData(), QFile::encodeName(cestaCile).constData()) == 0;
+    if (!ok) {
+        ::unlink(docasny.constData());
+        return false;
+    }
+    SynchronizujSlozku(cestaCile);
+    return true;
+}
+
+bool SmazSoubor(const ProgramFolder& slozka, const QString& relativni)
+{
+    const QString cesta = slozka.cesta(relativni);
+    QFile::remove(cesta);
+    return !QFileInfo::exists(cesta);
 }

@@ -1,8 +1,11 @@
 #include "common/Soubory.h"
+#include "common/Text1250.h"
 
 #include "TestFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 class TestSoubory : public QObject {
@@ -15,6 +18,10 @@ private slots:
     void replacesFilesWhole();
     void failedWriteReportsAndCreatesNothing();
     void writesInPlace();
+    void copiesKeepTheSourceTime();
+    void failedCopiesChangeNothing_data();
+    void failedCopiesChangeNothing();
+    void deletesFiles();
 };
 
 void TestSoubory::pathsMatchWithoutRegardToCase_data()
@@ -86,6 +93,89 @@ void TestSoubory::writesInPlace()
     dir.writeBytes(QStringLiteral("k.bmp"), QByteArray(100, 'x'));
     QVERIFY(ZapisPrimo(dir.path(QStringLiteral("k.bmp")), "abc"));
     QCOMPARE(dir.readBytes(QStringLiteral("k.bmp")), QByteArray("abc"));
+}
+
+namespace {
+
+QDateTime CasZapisu(const QString& cesta)
+{
+    return QFileInfo(cesta).fileTime(QFileDevice::FileModificationTime);
+}
+
+void NastavCasZapisu(const QString& cesta, const QDateTime& cas)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadWrite) ||
+        !soubor.setFileTime(cas, QFileDevice::FileModificationTime))
+        qFatal("cannot set the time of %s", qPrintable(cesta));
+}
+
+} // namespace
+
+void TestSoubory::copiesKeepTheSourceTime()
+{
+    TestFolder dir;
+    dir.write(QStringLiteral("Evidence/evidence-0.html"), QStringLiteral("Šarže"));
+    dir.write(QStringLiteral("ZALOHA/Evidence-0.HTML"), QStringLiteral("stará záloha, delší"));
+    const QDateTime cas(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+    NastavCasZapisu(dir.path(QStringLiteral("Evidence/evidence-0.html")), cas);
+
+    QVERIFY(KopirujSoubor(dir.folder(), QStringLiteral("\\Evidence\\evidence-0.html"),
+                          QStringLiteral("\\Zaloha\\evidence-0.html")));
+    // The existing copy is replaced under its own spelling, with the source's bytes and time.
+    const QString kopie = dir.path(QStringLiteral("ZALOHA/Evidence-0.HTML"));
+    QCOMPARE(dir.readBytes(QStringLiteral("ZALOHA/Evidence-0.HTML")),
+             DoCp1250(QStringLiteral("Šarže")));
+    QCOMPARE(CasZapisu(kopie), cas);
+    QCOMPARE(QDir(dir.path(QStringLiteral("ZALOHA"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Evidence-0.HTML")});
+
+    // A new copy takes the name as given.
+    QVERIFY(KopirujSoubor(dir.folder(), QStringLiteral("\\Evidence\\evidence-0.html"),
+                          QStringLiteral("\\Zaloha\\Nova.html")));
+    QCOMPARE(CasZapisu(dir.path(QStringLiteral("ZALOHA/Nova.html"))), cas);
+}
+
+void TestSoubory::failedCopiesChangeNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("missing source") << "\\chybi.txt"
+                                    << "\\Zaloha\\kopie.txt";
+    QTest::newRow("missing target folder") << "\\vyrobky.txt"
+                                           << "\\Chybi\\Vyrobky.txt";
+    QTest::newRow("source is a folder") << "\\Zaloha"
+                                        << "\\Zaloha\\kopie.txt";
+    QTest::newRow("target is a folder") << "\\vyrobky.txt"
+                                        << "\\Zaloha\\Slozka";
+}
+
+void TestSoubory::failedCopiesChangeNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    TestFolder dir;
+    dir.write(QStringLiteral("vyrobky.txt"), QStringLiteral("nové"));
+    dir.mkdir(QStringLiteral("Zaloha/Slozka"));
+    dir.write(QStringLiteral("Zaloha/kopie.txt"), QStringLiteral("stará"));
+
+    QVERIFY(!KopirujSoubor(dir.folder(), source, target));
+    QCOMPARE(dir.readBytes(QStringLiteral("Zaloha/kopie.txt")), QByteArray("star\xe1"));
+    QCOMPARE(QDir(dir.path(QStringLiteral("Zaloha")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("kopie.txt"), QStringLiteral("Slozka")}));
+    QCOMPARE(QDir(dir.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("vyrobky.txt"), QStringLiteral("Zaloha")}));
+}
+
+void TestSoubory::deletesFiles()
+{
+    TestFolder dir;
+    dir.write(QStringLiteral("Uloziste/Dialog.TXT"), QStringLiteral("0"));
+    QVERIFY(SmazSoubor(dir.folder(), QStringLiteral("\\Uloziste\\dialog.txt")));
+    QVERIFY(!QFileInfo::exists(dir.path(QStringLiteral("Uloziste/Dialog.TXT"))));
+    QVERIFY(SmazSoubor(dir.folder(), QStringLiteral("\\Uloziste\\dialog.txt")));
 }
 
 QTEST_APPLESS_MAIN(TestSoubory)

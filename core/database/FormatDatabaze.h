@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+// The plain-text form shared by the three database files and by everyone who reads or writes
+// them (the loader, the editor, the backups): their names, lines and cells.
+
+namespace databaze {
+/// Names of the database files in the program folder (matched without regard to case).
+inline const QString SouborVyrobku = QStringLiteral("vyrobky.txt");
+inline const QString SouborOdberatelu = QStringLiteral("odberatele.txt");
+inline const QString SouborPrepinacu = QStringLiteral("prepinace.txt");
+/// The backup folder and the names of the copies in it.
+inline const QString SlozkaZalohy = QStringLiteral("\\Zaloha");
+inline const QString ZalohaVyrobku = QStringLiteral("\\Zaloha\\Vyrobky.txt");
+inline const QString ZalohaOdberatelu = QStringLiteral("\\Zaloha\\Odberatele.txt");
+inline const QString ZalohaPrepinacu = QStringLiteral("\\Zaloha\\Prepinace.txt");
+/// The last-dialog file, tied to the product and customer lists.
+inline const QString SouborMinule = QStringLiteral("\\Uloziste\\dialog.txt");
+} // namespace databaze
+
+/// Cells of one line, as views into it; a line usually has few enough cells to stay on the stack.
+using Bunky = QVarLengthArray<QStringView, 24>;
+
+/// Turns every doubled line end into one, in one pass from the left (three in a row become
+/// two), then takes off one line end at the very end.
+QString UpravRadky(const QString& text);
+
+/// The cell separator of a file: TAB, or ";" when its first line holds no TAB.
+QChar OddelovacBunek(QStringView prvniRadek);
+
+/// Splits a line at every separator; a line without one is one cell.
+Bunky RozdelBunky(QStringView radek, QChar oddelovac);
+
+/// The next line of a text split at CR LF: returns the line before the next CR LF (or the rest)
+/// and moves the position after it. Iterating from 0 while the position is at most the text's
+/// size visits every line, as splitting at CR LF would, without copying any.
+QStringView DalsiRadek(QStringView text, qsizetype& pozice);

@@ -1,0 +1,55 @@
+#include "database/Hesla.h"
+
+#include "Konfigurace.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct Zamek {
+    QString otazka;
+    QString titulek;
+    int rezim;
+    QString povinnaVeta;
+    QString heslo;
+};
+
+bool ZeptejSe(Obsluha& obsluha, const Zamek& zamek, bool povinne)
+{
+    for (;;) {
+        // The field opens empty: the password is what the operator knows, never a default.
+        const QString odpoved =
+            obsluha.ZadejHodnotu(zamek.otazka, zamek.titulek, QString(), zamek.rezim, povinne, {});
+        if (odpoved == zamek.heslo)
+            return true;
+        if (odpoved.isEmpty())
+            return false;
+        const QString text =
+            (povinne ? zamek.povinnaVeta + u"\r\n"_s : QString()) + u"Nesprávné heslo!"_s;
+        if (obsluha.Zprava(text, u"Chyba"_s, Ikona::Stop, Tlacitka::ZnovuStorno) != Tlacitko::Znovu)
+            return false;
+    }
+}
+
+} // namespace
+
+bool HesloDatabaze(Obsluha& obsluha, const QString& zprava, bool povinne)
+{
+    return ZeptejSe(obsluha,
+                    {zprava + u"\r\nZadejte heslo k databázi:"_s, u"Heslo k databázi"_s,
+                     HesloKDatabazi,
+                     u"Zadání hesla pro změnu databáze je za této situace povinné."_s,
+                     QString::fromUtf8(konfigurace::HesloKDatabazi)},
+                    povinne);
+}
+
+bool HesloEvidence(Obsluha& obsluha, const QString& zprava, bool povinne, const QString& dodatek)
+{
+    const QString uvod = zprava.isEmpty() ? QString() : zprava + u"\r\n"_s;
+    return ZeptejSe(obsluha,
+                    {uvod + u"Zadejte heslo k evidenci:"_s + dodatek, u"Heslo k evidenci"_s,
+                     HesloKEvidenci,
+                     u"Zadání hesla pro úpravu evidence je za této situace povinné."_s,
+                     QString::fromUtf8(konfigurace::HesloKEvidenci)},
+                    povinne);
+}

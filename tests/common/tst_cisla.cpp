@@ -1,0 +1,123 @@
+#include "common/Cisla.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestCisla : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsNumbersFromText_data();
+    void readsNumbersFromText();
+    void tellsNumbers_data();
+    void tellsNumbers();
+    void wholeNumbersInRange_data();
+    void wholeNumbersInRange();
+};
+
+void TestCisla::readsNumbersFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("decimal point") << "2.5" << 2.5f;
+    QTest::newRow("decimal comma") << "2,5" << 2.5f;
+    QTest::newRow("leading blank and unit") << " 2,5 kg" << 2.5f;
+    QTest::newRow("blanks between digits") << "1 000" << 1000.0f;
+    QTest::newRow("leading zeros") << "0180" << 180.0f;
+    QTest::newRow("comma first") << ",5" << 0.5f;
+    QTest::newRow("count with a word") << "12ks" << 12.0f;
+    QTest::newRow("plus sign") << "+3" << 3.0f;
+    QTest::newRow("negative keeps its fraction") << "-2,5" << -2.5f;
+    QTest::newRow("second separator ends the number") << "1.2,3" << 1.2f;
+    QTest::newRow("no digits") << "abc" << 0.0f;
+    QTest::newRow("empty") << "" << 0.0f;
+    QTest::newRow("two signs") << "--5" << 0.0f;
+    QTest::newRow("mark before the number") << "x21" << 0.0f;
+    QTest::newRow("beyond single precision")
+        << QString(u'1' + QString(40, u'0')) << std::numeric_limits<float>::infinity();
+    QTest::newRow("negative beyond single precision")
+        << QString(QStringLiteral("-1") + QString(400, u'0'))
+        << -std::numeric_limits<float>::infinity();
+    QTest::newRow("too small to tell from zero")
+        << QString(QStringLiteral("0,") + QString(400, u'0') + u'1') << 0.0f;
+}
+
+void TestCisla::readsNumbersFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QCOMPARE(CisloZTextu(text), value);
+}
+
+void TestCisla::tellsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+
+    QTest::newRow("digits") << "12" << true;
+    QTest::newRow("decimal comma") << "1,5" << true;
+    QTest::newRow("decimal point") << "1.5" << true;
+    QTest::newRow("blanks around") << " 7 " << true;
+    QTest::newRow("negative") << "-3" << true;
+    QTest::newRow("separator last") << "5." << true;
+    QTest::newRow("separator first") << ",5" << true;
+    QTest::newRow("GTIN") << "18594001234568" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << "  " << false;
+    QTest::newRow("two commas") << "1,5,0" << false;
+    QTest::newRow("point and comma") << "1.5,0" << false;
+    QTest::newRow("unit") << "1,5kg" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("separator alone") << "," << false;
+    QTest::newRow("sign alone") << "-" << false;
+    QTest::newRow("blank inside") << "1 000" << false;
+    QTest::newRow("exponent") << "1e3" << false;
+    QTest::newRow("question mark of the editor") << "?" << false;
+}
+
+void TestCisla::tellsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(JeCislo(text), number);
+}
+
+void TestCisla::wholeNumbersInRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("od");
+    QTest::addColumn<qint64>("do_");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+
+    QTest::newRow("whole") << "4" << 0LL << 255LL << true << 4LL;
+    QTest::newRow("half rounds to even, down") << "2,5" << 0LL << 255LL << true << 2LL;
+    QTest::newRow("half rounds to even, up") << "3,5" << 0LL << 255LL << true << 4LL;
+    QTest::newRow("upper bound") << "255" << 0LL << 255LL << true << 255LL;
+    QTest::newRow("above") << "256" << 0LL << 255LL << false << 0LL;
+    QTest::newRow("below") << "-1" << 0LL << 255LL << false << 0LL;
+    QTest::newRow("no number") << "4 ks" << 0LL << 255LL << false << 0LL;
+    QTest::newRow("beyond 32 bits")
+        << "3000000000" << -2147483648LL << 2147483647LL << false << 0LL;
+    QTest::newRow("32-bit maximum")
+        << "2147483647" << -2147483648LL << 2147483647LL << true << 2147483647LL;
+}
+
+void TestCisla::wholeNumbersInRange()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, od);
+    QFETCH(qint64, do_);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+    const std::optional<qint64> cislo = CeleCislo(text, od, do_);
+    QCOMPARE(cislo.has_value(), valid);
+    if (valid)
+        QCOMPARE(*cislo, value);
+}
+
+QTEST_APPLESS_MAIN(TestCisla)
+#include "tst_cisla.moc"
