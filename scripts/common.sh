@@ -8,7 +8,7 @@ VARDEK_BUILD=${VARDEK_BUILD:-$VARDEK_ROOT/build}
 VARDEK_PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libzxing-dev zint libzint-dev libbenchmark-dev
+    libzxing-dev zint libzint-dev libbenchmark-dev xvfb xauth
     # the browser component: Chromium's helper process and a font for the pages' text
     qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin fonts-dejavu-core
     # printing through CUPS, and the tests' own print system and PDF readers
