@@ -15,3 +15,14 @@ bool ZaregistrujPomer(Pomer pomer);
 
 #define VARDEK_POMER(jmeno, nase, vzor, cil)                                                       \
     static const bool pomer_##jmeno = ZaregistrujPomer(Pomer{#jmeno, nase, vzor, cil})
+
+#include <QByteArray>
+#include <utility>
+#include <vector>
+
+/// Files for a floor: each an encoded path and its bytes.
+using SouboryPodlahy = std::vector<std::pair<QByteArray, QByteArray>>;
+
+/// The floor of file work: each file written with one open, write and close; false when one
+/// cannot be written.
+bool ZapisPodlahu(const SouboryPodlahy& soubory);

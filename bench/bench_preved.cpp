@@ -108,21 +108,16 @@ void B2_Floor(benchmark::State& state)
 {
     const QString kody = Slozka().path() + QStringLiteral("/floor");
     QDir().mkpath(kody);
-    std::vector<std::pair<QByteArray, QByteArray>> soubory; // path, bytes
+    SouboryPodlahy soubory;
     for (const Retezec& r : Retezce()) {
         soubory.emplace_back(
             QFile::encodeName(kody + u'/' + bezBlbych(r.data) + QStringLiteral(".bmp")),
             BitmapaKodu(ZakodujGs1128(r.data)));
     }
     for (auto _ : state) {
-        for (const auto& [cesta, bajty] : soubory) {
-            const int fd =
-                ::open(cesta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bajty.constData(), bajty.size()) != bajty.size() ||
-                ::close(fd) != 0) {
-                state.SkipWithError("write failed");
-                break;
-            }
+        if (!ZapisPodlahu(soubory)) {
+            state.SkipWithError("write failed");
+            break;
         }
     }
 }

@@ -96,7 +96,7 @@ void Floor_(benchmark::State& state)
 {
     Zakazka z;
     z.Spust(static_cast<int>(state.range(0)));
-    std::vector<std::pair<QByteArray, QByteArray>> soubory;
+    SouboryPodlahy soubory;
     QDirIterator it(z.adresar.path() + QStringLiteral("/Uloziste"), QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -105,14 +105,9 @@ void Floor_(benchmark::State& state)
         soubory.emplace_back(QFile::encodeName(f.fileName()), f.readAll());
     }
     for (auto _ : state) {
-        for (const auto& [cesta, bajty] : soubory) {
-            const int fd =
-                ::open(cesta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bajty.constData(), bajty.size()) != bajty.size() ||
-                ::close(fd) != 0) {
-                state.SkipWithError("write failed");
-                break;
-            }
+        if (!ZapisPodlahu(soubory)) {
+            state.SkipWithError("write failed");
+            break;
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +41,19 @@ public:
 bool ZaregistrujPomer(Pomer pomer)
 {
     Pomery().push_back(pomer);
+    return true;
+}
+
+bool ZapisPodlahu(const SouboryPodlahy& soubory)
+{
+    for (const auto& [cesta, bajty] : soubory) {
+        const int fd = ::open(cesta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const bool cele = ::write(fd, bajty.constData(), bajty.size()) == bajty.size();
+        if (::close(fd) != 0 || !cele)
+            return false;
+    }
     return true;
 }
 
