@@ -12,12 +12,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "Pomery.h"
+
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
 #include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <unistd.h>
 
 namespace {
@@ -107,60 +108,22 @@ void B2_Floor(benchmark::State& state)
 {
     const QString kody = Slozka().path() + QStringLiteral("/floor");
     QDir().mkpath(kody);
-    std::vector<std::pair<QByteArray, QByteArray>> soubory; // path, bytes
+    SouboryPodlahy soubory;
     for (const Retezec& r : Retezce()) {
         soubory.emplace_back(
             QFile::encodeName(kody + u'/' + bezBlbych(r.data) + QStringLiteral(".bmp")),
             BitmapaKodu(ZakodujGs1128(r.data)));
     }
     for (auto _ : state) {
-        for (const auto& [cesta, bajty] : soubory) {
-            const int fd =
-                ::open(cesta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bajty.constData(), bajty.size()) != bajty.size() ||
-                ::close(fd) != 0) {
-                state.SkipWithError("write failed");
-                break;
-            }
+        if (!ZapisPodlahu(soubory)) {
+            state.SkipWithError("write failed");
+            break;
         }
     }
 }
 BENCHMARK(B2_Floor);
 
-// Keeps every run's time per iteration so that the ratios can be printed at the end.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the benchmark; without, its only run.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !casy.count(run.run_name.function_name))
-                casy[run.run_name.function_name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                casy[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> casy;
-};
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto pomer = [&](const char* nase, const char* vzor, const char* jmeno, double cil) {
-        if (!reporter.casy.count(nase) || !reporter.casy.count(vzor))
-            return;
-        const double r = reporter.casy[nase] / reporter.casy[vzor];
-        std::printf("%s: %s / %s = %.3f (target at most %.2f): %s\n", jmeno, nase, vzor, r, cil,
-                    r <= cil ? "met" : "MISSED");
-    };
-    pomer("B1_Vardek", "B1_Zint", "B1", 0.2);
-    pomer("B2_Preved", "B2_Floor", "B2", 1.1);
-    return 0;
-}
+VARDEK_POMER(B1, "B1_Vardek", "B1_Zint", 0.2);
+VARDEK_POMER(B2, "B2_Preved", "B2_Floor", 1.1);

@@ -23,6 +23,11 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
 /// ZapisSoubor of a text encoded as Windows-1250.
 bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QString& text);
 
+/// Writes a file in place with one open, write and close; for files the program makes anew
+/// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns
+/// false when the file cannot be written completely.
+bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah);
+
 /// Copies a file of the program folder over another, keeping the source's last-write time (the
 /// register checks compare the times of originals and copies). The target is replaced
 /// atomically. Returns false when anything fails; callers that keep backups ignore that.
@@ -30,8 +35,3 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
 
 /// Deletes a file of the program folder when it exists; true when it is gone afterwards.
 bool SmazSoubor(const ProgramFolder& slozka, const QString& relativni);
-
-/// Writes a file in place with one open, write and close; for files the program makes anew
-/// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns
-/// false when the file cannot be written completely.
-bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah);

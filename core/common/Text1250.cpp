@@ -41,13 +41,18 @@ QString ZCp1250(const QByteArray& bytes)
 
 int KodCp1250(QChar znak)
 {
+    // Every character of the upper half lies below U+2200; a table of that size answers at once.
+    static const auto zpetna = [] {
+        std::array<quint8, 0x2200> tabulka{};
+        for (int i = 0; i < 128; ++i)
+            tabulka[horniPolovina[i]] = static_cast<quint8>(0x80 + i);
+        return tabulka;
+    }();
     const char16_t u = znak.unicode();
     if (u < 0x80)
         return u;
-    for (int i = 0; i < 128; ++i) {
-        if (horniPolovina[i] == u)
-            return 0x80 + i;
-    }
+    if (u < zpetna.size() && zpetna[u] != 0)
+        return zpetna[u];
     return '?';
 }
 
@@ -55,11 +60,18 @@ QByteArray DoCp1250(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* cil = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t* zdroj = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = zdroj[i];
+        if (u < 0x80) {
+            *cil++ = static_cast<char>(u);
+            continue;
+        }
         // A character outside the basic plane is one character, and one "?".
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(zdroj[i + 1]))
             ++i;
-        *cil++ = static_cast<char>(KodCp1250(text[i]));
+        *cil++ = static_cast<char>(KodCp1250(QChar(zdroj[i])));
     }
     bytes.truncate(cil - bytes.constData());
     return bytes;
