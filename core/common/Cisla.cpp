@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -17,6 +18,11 @@ bool JeCislice(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Up to 15 digits a number is read exactly with integer arithmetic and one division.
+constexpr int MaxRychlychCislic = 15;
+constexpr double MocninyDeseti[MaxRychlychCislic + 1] = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 } // namespace
 
 double PresneCisloZTextu(QStringView text)
@@ -24,7 +30,10 @@ double PresneCisloZTextu(QStringView text)
     // Of the readings with the point as separator and with the comma as separator, the one that
     // takes the comma for a point reads at least as far as the others; for a negative number it
     // keeps the fraction, so "-2,5" is -2.5 and not the -2 a plain "largest reading" would give.
-    std::string ascii;    // short numbers stay in its own buffer
+    std::string ascii; // the number as read, for the exact conversion of long numbers
+    quint64 mantisa = 0;
+    int cislic = 0;
+    int desetinnych = 0;
     bool znamenko = true; // a sign may still come
     bool zaporne = false;
     bool tecka = false;    // the decimal separator was read
@@ -37,23 +46,40 @@ double PresneCisloZTextu(QStringView text)
             znamenko = false;
         } else if (JeCislice(c)) {
             celaCast = celaCast || (!tecka && c != u'0');
-            ascii.push_back(static_cast<char>(c.unicode()));
+            if (++cislic <= MaxRychlychCislic)
+                mantisa = mantisa * 10 + (c.unicode() - u'0');
+            if (cislic == MaxRychlychCislic + 1) {
+                // The digits so far, leading zeros included; the point is put in below.
+                char prvni[MaxRychlychCislic + 1];
+                std::snprintf(prvni, sizeof prvni, "%015llu",
+                              static_cast<unsigned long long>(mantisa));
+                ascii.assign(prvni, MaxRychlychCislic);
+            }
+            if (cislic > MaxRychlychCislic)
+                ascii.push_back(static_cast<char>(c.unicode()));
+            desetinnych += tecka;
             znamenko = false;
         } else if (!tecka && (c == u'.' || c == u',')) {
-            ascii.push_back('.');
             tecka = true;
             znamenko = false;
         } else {
             break;
         }
     }
-    // from_chars reads the point whatever the process locale says.
     double hodnota = 0.0;
-    const std::errc chyba = std::from_chars(ascii.data(), ascii.data() + ascii.size(), hodnota).ec;
-    if (chyba == std::errc::result_out_of_range)
-        hodnota = celaCast ? HUGE_VAL : 0.0; // too many digits, or too many zeros after the point
-    else if (chyba != std::errc())
-        hodnota = 0.0; // no digits at all
+    if (cislic <= MaxRychlychCislic) {
+        // Both numbers are exact doubles, so the one division rounds correctly.
+        hodnota = static_cast<double>(mantisa) / MocninyDeseti[desetinnych];
+    } else {
+        // from_chars reads the point whatever the process locale says.
+        if (desetinnych > 0)
+            ascii.insert(ascii.size() - static_cast<size_t>(desetinnych), 1, '.');
+        const std::errc chyba =
+            std::from_chars(ascii.data(), ascii.data() + ascii.size(), hodnota).ec;
+        if (chyba == std::errc::result_out_of_range)
+            hodnota = celaCast ? HUGE_VAL : 0.0; // too many digits, or too many zeros after
+                                                 // the point
+    }
     if (hodnota == 0.0)
         return 0.0; // no negative zero
     return zaporne ? -hodnota : hodnota;
@@ -92,6 +118,45 @@ bool JeCislo(QStringView text)
         }
     }
     return cislice;
+}
+
+std::optional<float> Cislo(QStringView text)
+{
+    qsizetype i = 0;
+    qsizetype konec = text.size();
+    while (i < konec && JeMezera(text[i]))
+        ++i;
+    while (konec > i && JeMezera(text[konec - 1]))
+        --konec;
+    bool zaporne = false;
+    if (i < konec && (text[i] == u'-' || text[i] == u'+')) {
+        zaporne = text[i] == u'-';
+        ++i;
+    }
+    quint64 mantisa = 0;
+    int cislic = 0;
+    int desetinnych = 0;
+    bool oddelovac = false;
+    for (; i < konec; ++i) {
+        const QChar c = text[i];
+        if (JeCislice(c)) {
+            if (++cislic <= MaxRychlychCislic)
+                mantisa = mantisa * 10 + (c.unicode() - u'0');
+            desetinnych += oddelovac;
+        } else if (!oddelovac && (c == u'.' || c == u',')) {
+            oddelovac = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cislic == 0)
+        return std::nullopt;
+    if (cislic > MaxRychlychCislic)
+        return CisloZTextu(text);
+    const double hodnota = static_cast<double>(mantisa) / MocninyDeseti[desetinnych];
+    if (hodnota == 0.0)
+        return 0.0f; // no negative zero
+    return static_cast<float>(zaporne ? -hodnota : hodnota);
 }
 
 std::optional<qint64> CeleCislo(QStringView text, qint64 od, qint64 do_)

@@ -19,6 +19,10 @@ double PresneCisloZTextu(QStringView text);
 /// and at most one decimal comma or point.
 bool JeCislo(QStringView text);
 
+/// The value CisloZTextu reads from a text that JeCislo accepts, in one pass; nothing for a text
+/// that is no number.
+std::optional<float> Cislo(QStringView text);
+
 /// A whole number in [od, do_]: a number by JeCislo, rounded half to even as a whole-number
 /// field takes it; nothing when the text is no number or the value lies outside.
 std::optional<qint64> CeleCislo(QStringView text, qint64 od, qint64 do_);

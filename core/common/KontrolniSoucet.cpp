@@ -8,8 +8,21 @@ constexpr quint64 Modul = 1069;
 
 void PrubeznySoucet::pridej(QByteArrayView bajty)
 {
-    for (const char c : bajty)
-        pridejKod(static_cast<unsigned char>(c));
+    const auto* b = reinterpret_cast<const unsigned char*>(bajty.data());
+    const qsizetype n = bajty.size();
+    qsizetype i = 0;
+    // One character at a time until the weights start over at 1 ((i mod 6) + 1 with i ≡ 0),
+    // then whole runs of six with the fixed weights 1 … 6, then the rest.
+    for (; i < n && m_vaha != 0; ++i)
+        pridejKod(b[i]);
+    quint64 soucet = 0;
+    for (; i + 6 <= n; i += 6) {
+        soucet +=
+            b[i] + 2u * b[i + 1] + 3u * b[i + 2] + 4u * b[i + 3] + 5u * b[i + 4] + 6u * b[i + 5];
+    }
+    m_soucet += soucet % Modul;
+    for (; i < n; ++i)
+        pridejKod(b[i]);
     m_soucet %= Modul; // keeps the sum far from overflowing between pieces
 }
 

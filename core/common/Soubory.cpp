@@ -116,9 +116,18 @@ bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    if (!ZapisVse(fd, obsah.constData(), obsah.size())) {
-        ::close(fd);
-        return false;
+    const char* data = obsah.constData();
+    qsizetype zbyva = obsah.size();
+    while (zbyva > 0) {
+        const ssize_t zapsano = ::write(fd, data, static_cast<size_t>(zbyva));
+        if (zapsano < 0 && errno == EINTR)
+            continue;
+        if (zapsano <= 0) {
+            ::close(fd);
+            return false;
+        }
+        data += zapsano;
+        zbyva -= zapsano;
     }
     return ::close(fd) == 0;
 }

@@ -28,6 +28,12 @@ bool ZapisText(const ProgramFolder& slozka, const QString& relativni, const QStr
 /// letter case, except the named ones; returns false when one of them stays.
 bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlozka,
                         const QString& pripona, const QSet<QString>& krome = {});
+
+/// Writes a file in place with one open, write and close; for files the program makes anew
+/// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns
+/// false when the file cannot be written completely.
+bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah);
+
 /// Copies a file of the program folder over another, keeping the source's last-write time (the
 /// register checks compare the times of originals and copies). The target is replaced
 /// atomically. Returns false when anything fails; callers that keep backups ignore that.
@@ -35,8 +41,3 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
 
 /// Deletes a file of the program folder when it exists; true when it is gone afterwards.
 bool SmazSoubor(const ProgramFolder& slozka, const QString& relativni);
-
-/// Writes a file in place with one open, write and close; for files the program makes anew
-/// for every job (barcode bitmaps), where speed matters more than surviving a crash. Returns
-/// false when the file cannot be written completely.
-bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah);

@@ -1,16 +1,95 @@
 #include "database/FormatDatabaze.h"
 
+#include <cstring>
+
 namespace {
-const QString KonecRadku = QStringLiteral("\r\n");
+
+// Position of the first CR at or after od, or n. Four characters are tested at a time: a lane
+// of the 64-bit word is zero after the XOR exactly where a CR stands.
+qsizetype NajdiCR(const char16_t* data, qsizetype od, qsizetype n)
+{
+    constexpr quint64 cr = 0x000D000D000D000DULL;
+    constexpr quint64 jednicky = 0x0001000100010001ULL;
+    constexpr quint64 horniBity = 0x8000800080008000ULL;
+    qsizetype i = od;
+    for (; i + 4 <= n; i += 4) {
+        quint64 slovo;
+        std::memcpy(&slovo, data + i, sizeof slovo);
+        const quint64 x = slovo ^ cr;
+        if ((x - jednicky) & ~x & horniBity)
+            break;
+    }
+    for (; i < n; ++i) {
+        if (data[i] == u'\r')
+            return i;
+    }
+    return n;
+}
+
+// Position of the next CR LF at or after od, or -1; a CR without LF is an ordinary character.
+qsizetype NajdiKonecRadku(QStringView text, qsizetype od)
+{
+    const char16_t* const data = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = NajdiCR(data, od, n); i + 1 < n; i = NajdiCR(data, i + 1, n)) {
+        if (data[i + 1] == u'\n')
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString UpravRadky(const QString& text)
 {
-    QString upraveny = text;
-    upraveny.replace(QStringLiteral("\r\n\r\n"), KonecRadku);
-    if (upraveny.endsWith(KonecRadku))
+    // One pass from the left: after a pair has been reduced, the search goes on behind it.
+    QString upraveny;
+    qsizetype opsano = 0; // text[0, opsano) is in upraveny
+    for (qsizetype i = NajdiKonecRadku(text, 0); i >= 0; i = NajdiKonecRadku(text, i)) {
+        if (i + 3 < text.size() && text[i + 2] == u'\r' && text[i + 3] == u'\n') {
+            if (upraveny.isNull())
+                upraveny.reserve(text.size());
+            upraveny.append(QStringView(text).sliced(opsano, i + 2 - opsano));
+            opsano = i + 4;
+            i += 4;
+        } else {
+            i += 2;
+        }
+    }
+    if (!upraveny.isNull())
+        upraveny.append(QStringView(text).sliced(opsano));
+    else
+        upraveny = text;
+    if (upraveny.endsWith(u"\r\n"))
         upraveny.chop(2);
     return upraveny;
+}
+
+UpraveneRadky UpravARozdel(const QString& obsah)
+{
+    UpraveneRadky u;
+    u.zdroj = obsah;
+    qsizetype zacatek = 0;
+    for (qsizetype i = NajdiKonecRadku(u.zdroj, 0); i >= 0; i = NajdiKonecRadku(u.zdroj, zacatek)) {
+        if (i == zacatek && zacatek >= 2) {
+            // A doubled line end: the rare case takes the plain way.
+            u.zdroj = UpravRadky(obsah);
+            u.text = u.zdroj;
+            u.radky.clear();
+            for (qsizetype pozice = 0; pozice <= u.zdroj.size();)
+                u.radky.append(DalsiRadek(u.zdroj, pozice));
+            return u;
+        }
+        u.radky.append(QStringView(u.zdroj).sliced(zacatek, i - zacatek));
+        zacatek = i + 2;
+    }
+    u.text = u.zdroj;
+    if (zacatek >= 2 && zacatek == u.zdroj.size()) {
+        u.text.chop(2); // one line end at the very end goes, and the empty line after it
+    } else {
+        u.radky.append(QStringView(u.zdroj).sliced(zacatek));
+    }
+    return u;
 }
 
 QChar OddelovacBunek(QStringView prvniRadek)
@@ -20,22 +99,24 @@ QChar OddelovacBunek(QStringView prvniRadek)
 
 Bunky RozdelBunky(QStringView radek, QChar oddelovac)
 {
+    // Cells are short: a plain loop beats a library search started for every cell.
     Bunky bunky;
-    qsizetype zacatek = 0;
-    for (;;) {
-        const qsizetype konec = radek.indexOf(oddelovac, zacatek);
-        if (konec < 0) {
-            bunky.append(radek.sliced(zacatek));
-            return bunky;
+    const char16_t* zacatek = radek.utf16();
+    const char16_t* const konec = zacatek + radek.size();
+    const char16_t hledany = oddelovac.unicode();
+    for (const char16_t* c = zacatek; c != konec; ++c) {
+        if (*c == hledany) {
+            bunky.append(QStringView(zacatek, c));
+            zacatek = c + 1;
         }
-        bunky.append(radek.sliced(zacatek, konec - zacatek));
-        zacatek = konec + 1;
     }
+    bunky.append(QStringView(zacatek, konec));
+    return bunky;
 }
 
 QStringView DalsiRadek(QStringView text, qsizetype& pozice)
 {
-    const qsizetype konec = text.indexOf(KonecRadku, pozice);
+    const qsizetype konec = NajdiKonecRadku(text, pozice);
     if (konec < 0) {
         const QStringView radek = text.sliced(pozice);
         pozice = text.size() + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -27,6 +28,20 @@ using Bunky = QVarLengthArray<QStringView, 24>;
 /// Turns every doubled line end into one, in one pass from the left (three in a row become
 /// two), then takes off one line end at the very end.
 QString UpravRadky(const QString& text);
+
+/// A text after UpravRadky, split at CR LF.
+struct UpraveneRadky {
+    QString zdroj;            ///< holds the characters the views below point into
+    QStringView text;         ///< the text after UpravRadky
+    QList<QStringView> radky; ///< its lines, as splitting it at CR LF gives them
+
+    /// The text as a QString, shared with zdroj when it is the whole of it.
+    QString Text() const { return text.size() == zdroj.size() ? zdroj : text.toString(); }
+};
+
+/// UpravRadky and the split at CR LF together: a text without doubled line ends, the usual
+/// case, is scanned once and not copied.
+UpraveneRadky UpravARozdel(const QString& obsah);
 
 /// The cell separator of a file: TAB, or ";" when its first line holds no TAB.
 QChar OddelovacBunek(QStringView prvniRadek);

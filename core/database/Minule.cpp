@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 constexpr qsizetype PocetRadku = 13;
 
-std::optional<int> Cislo(QStringView radek)
+std::optional<int> CeleCisloRadku(QStringView radek)
 {
     const std::optional<qint64> cislo =
         CeleCislo(radek, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -32,7 +32,7 @@ bool Obnov(const QStringList& radky, FormularMinule& formular)
 {
     if (radky.size() < 1)
         return false;
-    const std::optional<int> odberatel = Cislo(radky[0]);
+    const std::optional<int> odberatel = CeleCisloRadku(radky[0]);
     if (!odberatel || !formular.VyberOdberatele(*odberatel > -1 ? *odberatel : 0))
         return false;
     if (radky.size() < 2)
@@ -43,7 +43,7 @@ bool Obnov(const QStringList& radky, FormularMinule& formular)
     formular.NastavDodaciList(radky[2]);
     if (radky.size() < 4)
         return false;
-    const std::optional<int> vyrobek = Cislo(radky[3]);
+    const std::optional<int> vyrobek = CeleCisloRadku(radky[3]);
     if (!vyrobek || !formular.VyberVyrobek(*vyrobek))
         return false;
     if (radky.size() < 5)
@@ -58,16 +58,16 @@ bool Obnov(const QStringList& radky, FormularMinule& formular)
     // The four numbers of the window's place are one step: half a place is no place.
     if (radky.size() < 11)
         return false;
-    const std::optional<int> vlevo = Cislo(radky[7]);
-    const std::optional<int> nahore = Cislo(radky[8]);
-    const std::optional<int> sirka = Cislo(radky[9]);
-    const std::optional<int> vyska = Cislo(radky[10]);
+    const std::optional<int> vlevo = CeleCisloRadku(radky[7]);
+    const std::optional<int> nahore = CeleCisloRadku(radky[8]);
+    const std::optional<int> sirka = CeleCisloRadku(radky[9]);
+    const std::optional<int> vyska = CeleCisloRadku(radky[10]);
     if (!vlevo || !nahore || !sirka || !vyska)
         return false;
     formular.NastavPolohuOkna(*vlevo, *nahore, *sirka, *vyska);
     if (radky.size() < 12)
         return false;
-    const std::optional<int> stav = Cislo(radky[11]);
+    const std::optional<int> stav = CeleCisloRadku(radky[11]);
     if (!stav || *stav < 0 || *stav > 2)
         return false;
     formular.NastavStavOkna(*stav);

@@ -30,8 +30,11 @@ void OverPritomnost(const ProgramFolder& slozka, Obsluha& obsluha)
 {
     const QString adresar = QDir::toNativeSeparators(slozka.koren());
     const QString zaloha = QDir::toNativeSeparators(slozka.koren() + u"/Zaloha"_s);
-    for (const QString& jmeno : {u"Vyrobky"_s, u"Odberatele"_s, u"Prepinace"_s}) {
-        while (!QFileInfo(slozka.cesta(jmeno + u".txt"_s)).isFile()) {
+    const std::pair<QString, QString> soubory[] = {{u"Vyrobky"_s, databaze::SouborVyrobku},
+                                                   {u"Odberatele"_s, databaze::SouborOdberatelu},
+                                                   {u"Prepinace"_s, databaze::SouborPrepinacu}};
+    for (const auto& [jmeno, soubor] : soubory) {
+        while (!QFileInfo(slozka.cesta(soubor)).isFile()) {
             const QString text =
                 u"Pravděpodobně byl smazán soubor "_s + jmeno +
                 u".txt. Záložní soubory z posledního spuštění Vardeku najdete v adresáři „"_s +
@@ -49,15 +52,14 @@ void OverPritomnost(const ProgramFolder& slozka, Obsluha& obsluha)
 // program after its message.
 QByteArray CtiPovinny(const ProgramFolder& slozka, const QString& jmeno, Obsluha& obsluha)
 {
-    DelkaSouboru(slozka, jmeno, obsluha);
     std::optional<QByteArray> bajty = CtiSoubor(slozka, jmeno);
-    if (!bajty) {
-        obsluha.Zprava(u"Soubor "_s + QDir::toNativeSeparators(slozka.cesta(jmeno)) +
-                           u" nelze přečíst."_s + KontaktniVeta(),
-                       u"Kritická chyba"_s, Ikona::Stop);
-        throw KonecProgramu{};
-    }
-    return *std::move(bajty);
+    if (bajty)
+        return *std::move(bajty);
+    DelkaSouboru(slozka, jmeno, obsluha); // a file that has gone ends the program here
+    obsluha.Zprava(u"Soubor "_s + QDir::toNativeSeparators(slozka.cesta(jmeno)) +
+                       u" nelze přečíst."_s + KontaktniVeta(),
+                   u"Kritická chyba"_s, Ikona::Stop);
+    throw KonecProgramu{};
 }
 
 // A normalising rewrite that did not reach the disk changes nothing in memory; the operator

@@ -4,23 +4,66 @@
 #include "database/FormatDatabaze.h"
 #include "ui/Jazyky.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// Equal texts; inline, because the texts compared here are a few characters long.
+bool Stejne(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Customers repeat a few group names and language codes: each distinct one is read once and
+// its text shared. The memory is small, so a file of all-different values stays linear.
+class Opakovane {
+public:
+    QString Skupina(QStringView bunka)
+    {
+        for (const QString& s : m_skupiny) {
+            if (Stejne(s, bunka))
+                return s;
+        }
+        QString skupina = bunka.toString();
+        if (m_skupiny.size() < Mez)
+            m_skupiny.append(skupina);
+        return skupina;
+    }
+
+    int Jazyk(QStringView bunka)
+    {
+        for (const auto& [kod, index] : m_jazyky) {
+            if (Stejne(kod, bunka))
+                return index;
+        }
+        const int index = JazykIndex(bunka);
+        if (m_jazyky.size() < Mez)
+            m_jazyky.append({bunka.toString(), index});
+        return index;
+    }
+
+private:
+    static constexpr qsizetype Mez = 16;
+    QList<QString> m_skupiny;
+    QList<std::pair<QString, int>> m_jazyky;
+};
 
 } // namespace
 
 NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
 {
     NacteniOdberatele vysledek;
-    const QString text = UpravRadky(obsah);
+    const UpraveneRadky upravene = UpravARozdel(obsah);
+    const QStringView text = upravene.text;
     // Short lines take AI90 when the default labels are of the old type, which printed it.
     const QString vychoziAi90 = (vychoziJazyk == StaryTyp) ? u"AI90"_s : QString();
 
+    Opakovane opakovane;
     qsizetype opsano = 0; // the text up to here is already in vysledek.text
-    for (qsizetype pozice = 0; pozice <= text.size();) {
-        const qsizetype zacatek = pozice;
-        const QStringView radek = DalsiRadek(text, pozice);
+    for (const QStringView radek : upravene.radky) {
+        const qsizetype zacatek = radek.data() - text.data();
         if (OrezMezery(radek).text.isEmpty())
             continue; // a blank line is no customer, so list positions stay table indices
 
@@ -33,7 +76,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
             const QStringView nazev = bunky.last();
             upraveny.append(skupina).append(u'\t').append(jazyk).append(u'\t');
             upraveny.append(vychoziAi90).append(u'\t').append(nazev);
-            vysledek.text.append(QStringView(text).sliced(opsano, zacatek - opsano));
+            vysledek.text.append(text.sliced(opsano, zacatek - opsano));
             vysledek.text.append(upraveny);
             opsano = zacatek + radek.size();
             vysledek.rozsireno = true;
@@ -41,9 +84,9 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
         }
 
         Odberatel o;
-        o.skupina = bunky[0].toString();
-        const int jazyk = bunky[1].isEmpty() ? NeznamyJazyk : JazykIndex(bunky[1]);
-        o.typ = (jazyk == NeznamyJazyk) ? vychoziJazyk : jazyk;
+        o.skupina = opakovane.Skupina(bunky[0]);
+        const int kod = opakovane.Jazyk(bunky[1]);
+        o.typ = (kod == NeznamyJazyk) ? vychoziJazyk : kod;
         o.ai90 = OrezMezery(bunky[2]).text.compare(u"ai90", Qt::CaseInsensitive) == 0;
         o.nazev = bunky[3].toString();
         if (o.skupina.size() > databaze::MaxDelkaSkupiny) {
@@ -57,12 +100,16 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
             return vysledek;
         }
         const int index = static_cast<int>(vysledek.odberatele.size());
-        vysledek.seznam.append({o.nazev + u" ("_s + JazykPodleIndexu(o.typ).nazev + u')', index});
+        const QString& jazyk = JazykPodleIndexu(o.typ).nazev;
+        QString polozka;
+        polozka.reserve(o.nazev.size() + jazyk.size() + 3);
+        polozka.append(o.nazev).append(u" (").append(jazyk).append(u')');
+        vysledek.seznam.append({std::move(polozka), index});
         vysledek.odberatele.append(std::move(o));
     }
     if (vysledek.rozsireno)
-        vysledek.text.append(QStringView(text).sliced(opsano));
+        vysledek.text.append(text.sliced(opsano));
     else
-        vysledek.text = text;
+        vysledek.text = upravene.Text();
     return vysledek;
 }

@@ -6,7 +6,9 @@
 #include "label/Gs1.h"
 #include "ui/Jazyky.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -30,15 +32,66 @@ QString ChybaFormatu(int n)
 
 bool JeHeterogenni(QStringView bunka)
 {
-    return bunka == u"Směsná transportní jednotka" || bunka == u"Směsná logistická jednotka" ||
-           bunka == u"Heterogenní nestandardní jednotka";
+    if (bunka.size() < 26) // shorter than every name below: most cells end here
+        return false;
+    static constexpr QStringView jmena[] = {u"Směsná transportní jednotka",
+                                            u"Směsná logistická jednotka",
+                                            u"Heterogenní nestandardní jednotka"};
+    return std::find(std::begin(jmena), std::end(jmena), bunka) != std::end(jmena);
 }
 
-// A valid GTIN: digits only (as the check-digit test requires) and the right check digit.
+// A valid GTIN: a number whose check digit is right. The check-digit test takes digits only,
+// which makes the text a number as well.
 bool JeGtin(QStringView text)
 {
-    return JeCislo(text) && OverKontrolniCislici(text);
+    return OverKontrolniCislici(text);
 }
+
+// The groups text of a product: "\t\t", then "\t" + name + "\t" for each group its flags
+// select. Products share a few memberships, so each text is made once and then shared.
+class TextySkupin {
+public:
+    TextySkupin(const Bunky& hlavicka, qsizetype g) : m_hlavicka(hlavicka), m_g(g) {}
+
+    QString Vsechny() const
+    {
+        return Sestav([](qsizetype) { return true; });
+    }
+
+    QString Podle(const Bunky& bunky)
+    {
+        const auto clen = [&](qsizetype i) { return bunky[i].size() == 1 && bunky[i][0] == u'x'; };
+        if (m_g > 64)
+            return Sestav(clen);
+        quint64 maska = 0;
+        for (qsizetype i = 0; i < m_g; ++i)
+            maska |= quint64(clen(i)) << i;
+        for (const auto& [m, text] : m_texty) {
+            if (m == maska)
+                return text;
+        }
+        QString text = Sestav(clen);
+        if (m_texty.size() < 64) // a file of all-different memberships stays linear
+            m_texty.append({maska, text});
+        return text;
+    }
+
+private:
+    template <typename Clen>
+    QString Sestav(Clen clen) const
+    {
+        QString skupiny = u"\t\t"_s;
+        for (qsizetype i = 0; i < m_g; ++i) {
+            if (clen(i))
+                skupiny.append(u'\t').append(m_hlavicka[i]).append(u'\t');
+        }
+        return skupiny;
+    }
+
+    const Bunky& m_hlavicka;
+    qsizetype m_g;
+    QList<std::pair<quint64, QString>> m_texty;
+};
 
 QString BezUvodnichNul(QStringView cislice)
 {
@@ -76,11 +129,8 @@ Vyrobek Heterogenni(const QString& skupiny)
 NacteneVyrobky CtiVyrobky(const QString& obsah)
 {
     NacteneVyrobky vysledek;
-    const QString text = UpravRadky(obsah);
-
-    QList<QStringView> radky;
-    for (qsizetype pozice = 0; pozice <= text.size();)
-        radky.append(DalsiRadek(text, pozice));
+    const UpraveneRadky upravene = UpravARozdel(obsah);
+    const QList<QStringView>& radky = upravene.radky;
 
     const QChar oddelovac = OddelovacBunek(radky.first());
     const Bunky hlavicka = RozdelBunky(radky.first(), oddelovac);
@@ -92,11 +142,10 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         g = 0; // no header: no groups, every line is a product
         prvniData = 0;
     }
-    QString vsechnySkupiny = u"\t\t"_s;
-    for (qsizetype i = 0; i < g; ++i) {
+    for (qsizetype i = 0; i < g; ++i)
         vysledek.skupiny.append(hlavicka[i].toString());
-        vsechnySkupiny.append(u'\t').append(hlavicka[i]).append(u'\t');
-    }
+    TextySkupin textySkupin(hlavicka, g);
+    const QString vsechnySkupiny = textySkupin.Vsechny();
 
     qsizetype konecDat = radky.size();
     if (konecDat > prvniData && OrezMezery(radky.last()).text.isEmpty())
@@ -144,40 +193,40 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             vysledek.chyba = u"Špatný EAN spotřebitelské jednotky u "_s + jmeno() + u'.';
             return vysledek;
         }
-        QString eanOJ = bunky[g + 1].toString();
-        if (eanOJ.size() == 13)
-            eanOJ.prepend(u'0');
+        // Thirteen digits count as fourteen with a leading zero; the check-digit test pads an
+        // odd length with that zero itself, and the stored value drops leading zeros anyway.
+        const QStringView eanOJ = bunky[g + 1];
         if (!JeGtin(eanOJ)) {
             vysledek.chyba = u"Špatný EAN obchodní jednotky u "_s + jmeno() + u'.';
             return vysledek;
         }
-        const QStringView brutto = bunky[g + 2];
-        if (!JeCislo(brutto)) {
+        const std::optional<float> brutto = Cislo(bunky[g + 2]);
+        if (!brutto) {
             vysledek.chyba = u"Chybná hmotnost obchodní jednotky u "_s + jmeno() + u'.';
             return vysledek;
         }
-        v.brutto = CisloZTextu(brutto);
-        if (!std::isfinite(v.brutto)) {
+        if (!std::isfinite(*brutto)) {
             vysledek.chyba =
                 u"Hmotnost obchodní jednotky u "_s + jmeno() + u" je mimo povolený rozsah."_s;
             return vysledek;
         }
-        if (!JeCislo(trvanlivost) || CisloZTextu(trvanlivost) > databaze::MaxTrvanlivost) {
+        const std::optional<float> dnu = Cislo(trvanlivost);
+        if (!dnu || *dnu > databaze::MaxTrvanlivost) {
             vysledek.chyba = u"Chybná doba trvanlivosti u "_s + jmeno() + u'.';
             return vysledek;
         }
-        const std::optional<qint16> dni = Cele16(CisloZTextu(trvanlivost));
+        const std::optional<qint16> dni = Cele16(*dnu);
         if (!dni) {
             vysledek.chyba = u"Doba trvanlivosti u "_s + jmeno() + u" je mimo povolený rozsah."_s;
             return vysledek;
         }
-        const QStringView pocet = bunky[g + 4];
-        if (!JeCislo(pocet)) {
+        const std::optional<float> pocet = Cislo(bunky[g + 4]);
+        if (!pocet) {
             vysledek.chyba =
                 u"Chybný počet obchodních jednotek na plnou paletu u "_s + jmeno() + u'.';
             return vysledek;
         }
-        const std::optional<qint16> kusu = Cele16(CisloZTextu(pocet));
+        const std::optional<qint16> kusu = Cele16(*pocet);
         if (!kusu) {
             vysledek.chyba = u"Počet obchodních jednotek na plnou paletu u "_s + jmeno() +
                              u" je mimo povolený rozsah."_s;
@@ -188,15 +237,12 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             return vysledek;
         }
 
+        v.brutto = *brutto;
         v.eanSJ = BezUvodnichNul(eanSJ);
         v.eanOJ = BezUvodnichNul(eanOJ);
         v.trvanlivost = *dni;
         v.pocet = *kusu;
-        v.skupiny = u"\t\t"_s;
-        for (qsizetype i = 0; i < g; ++i) {
-            if (bunky[i] == u"x")
-                v.skupiny.append(u'\t').append(hlavicka[i]).append(u'\t');
-        }
+        v.skupiny = textySkupin.Podle(bunky);
         vysledek.vyrobky.append(std::move(v));
     }
     return vysledek;

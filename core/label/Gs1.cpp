@@ -37,9 +37,13 @@ bool OverKontrolniCislici(QStringView kod)
 {
     if (kod.isEmpty() || !JenCislice(kod))
         return false;
-    const QString doplneny = (kod.size() % 2 == 1) ? u'0' + kod.toString() : kod.toString();
-    const int ocekavana = KontrolniCislice(QStringView(doplneny).chopped(1));
-    return doplneny.back().unicode() - u'0' == ocekavana;
+    // Padding an odd length with "0" puts weight 3 on the digit just before the check digit,
+    // and on every second one to the left; counted from the right, no copy is needed.
+    int soucet = 0;
+    int vaha = 3;
+    for (qsizetype i = kod.size() - 2; i >= 0; --i, vaha = 4 - vaha)
+        soucet += vaha * (kod[i].unicode() - u'0');
+    return kod.back().unicode() - u'0' == (10 - soucet % 10) % 10;
 }
 
 QString bezBlbych(QStringView text)

@@ -32,6 +32,10 @@ void TestCisla::readsNumbersFromText_data()
     QTest::newRow("plus sign") << "+3" << 3.0f;
     QTest::newRow("negative keeps its fraction") << "-2,5" << -2.5f;
     QTest::newRow("second separator ends the number") << "1.2,3" << 1.2f;
+    QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0f;
+    QTest::newRow("long with a fraction") << "12345678901234567,5" << 12345678901234567.5f;
+    QTest::newRow("long fraction") << "0,0000000000000000012" << 1.2e-18f;
+    QTest::newRow("many leading zeros") << "0000000000000000000000001,5" << 1.5f;
     QTest::newRow("no digits") << "abc" << 0.0f;
     QTest::newRow("empty") << "" << 0.0f;
     QTest::newRow("two signs") << "--5" << 0.0f;

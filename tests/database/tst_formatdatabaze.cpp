@@ -43,6 +43,16 @@ void TestFormatDatabaze::doubledLineEnds_data()
                                               << "a\n\nb\n";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("only a line end") << "\r\n"
+                                     << "";
+    QTest::newRow("starts with a line end") << "\r\na\r\nb"
+                                            << "\r\na\r\nb";
+    QTest::newRow("starts with two line ends") << "\r\n\r\na"
+                                               << "\r\na";
+    QTest::newRow("CR before a line end") << "a\r\r\n\r\nb"
+                                          << "a\r\r\nb";
+    QTest::newRow("CR at the end") << "a\r\nb\r"
+                                   << "a\r\nb\r";
 }
 
 void TestFormatDatabaze::doubledLineEnds()
@@ -50,6 +60,15 @@ void TestFormatDatabaze::doubledLineEnds()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(UpravRadky(text), result);
+
+    // The one-pass form gives the same text and the lines of splitting it.
+    const UpraveneRadky upravene = UpravARozdel(text);
+    QCOMPARE(upravene.text.toString(), result);
+    QCOMPARE(upravene.Text(), result);
+    QStringList radky;
+    for (const QStringView r : upravene.radky)
+        radky.append(r.toString());
+    QCOMPARE(radky, RozdelRadky(result));
 }
 
 void TestFormatDatabaze::cells_data()
