@@ -288,9 +288,9 @@ bool FormularUlohy::VyberVyrobek(int pozice)
 
 void FormularUlohy::OdberatelVybran()
 {
-    const int zapamatovany =
-        m_vyrobek >= 0 && m_vyrobek < m_seznamVyrobku.size() ? m_seznamVyrobku[m_vyrobek].index
-                                                             : -1;
+    const int zapamatovany = m_vyrobek >= 0 && m_vyrobek < m_seznamVyrobku.size()
+                                 ? m_seznamVyrobku[m_vyrobek].index
+                                 : -1;
     m_seznamVyrobku.clear();
     m_vyrobek = -1;
     m_zmeneno = true;
@@ -334,11 +334,13 @@ void FormularUlohy::ViditelnostVyrobku()
     L(Popisek::Label2).viditelny = !text.isEmpty();
     for (const Pole p : {Pole::Text2, Pole::Text11, Pole::Text3, Pole::Text8})
         P(p).viditelne = standardni;
-    for (const Popisek p : {Popisek::Label3, Popisek::Command9, Popisek::Command11, Popisek::Label4})
+    for (const Popisek p :
+         {Popisek::Label3, Popisek::Command9, Popisek::Command11, Popisek::Label4})
         L(p).viditelny = standardni;
     if (standardni) {
         L(Popisek::Label2).text = u"Počet LJ/OJ:"_s;
-        L(Popisek::Label2).tip = u"Počet logistických jednotek (vlevo) / obchodních jednotek (vpravo)"_s;
+        L(Popisek::Label2).tip =
+            u"Počet logistických jednotek (vlevo) / obchodních jednotek (vpravo)"_s;
     } else {
         L(Popisek::Label2).text = u"Počet LJ:"_s;
         L(Popisek::Label2).tip = u"Počet logistických jednotek"_s;
@@ -349,8 +351,8 @@ void FormularUlohy::ViditelnostVyrobku()
     // The captions follow the product even when its values are kept: a database reload may have
     // changed the product behind the same entry.
     if (v) {
-        L(Popisek::Label4).text = v->trvanlivost == 0 && v->spotrebujte ? u"Datum balení:"_s
-                                                                         : u"Datum výroby:"_s;
+        L(Popisek::Label4).text =
+            v->trvanlivost == 0 && v->spotrebujte ? u"Datum balení:"_s : u"Datum výroby:"_s;
         L(Popisek::Label9).text = v->spotrebujte ? u"Spotřebujte do:"_s : u"Trvanlivost do:"_s;
     }
     m_radekTrvanlivosti = standardni && v && v->trvanlivost != 0;

@@ -40,6 +40,8 @@ enum class Pole {
     Combo2, ///< customer list
 };
 
+Q_DECLARE_METATYPE(Pole)
+
 /// The key filter a text field applies to typed characters.
 enum class FiltrPole {
     Zadny,          ///< free text
