@@ -50,9 +50,15 @@ QString BezTecky(const QString& text)
     return text.endsWith(u'.') ? text.chopped(1) : text;
 }
 
-bool JeDatum(QStringView text, QDate dnes)
+bool JeDatum(QStringView text)
 {
-    return DatumZTextu(text, dnes).has_value();
+    // A text in the shape of day.month is a date even when its year cannot be one: the fields
+    // that ask then leave their partner as it is instead of reading the text as a day count.
+    const QList<QStringView> casti = text.split(u'.');
+    if ((casti.size() == 2 || casti.size() == 3) &&
+        VRozsahu(CiselnyPrefix(casti[0]), CiselnyPrefix(casti[1])))
+        return true;
+    return ObecnyTvar(text).has_value();
 }
 
 std::optional<QDate> DatumZTextu(QStringView text, QDate dnes)
@@ -77,4 +83,40 @@ std::optional<QDate> DatumZTextu(QStringView text, QDate dnes)
 qint64 ZaokrouhliNahoru(double x)
 {
     return static_cast<qint64>(std::ceil(x));
+}
+
+qint64 PosunDnu(QDate datum, const QDateTime& ted)
+{
+    // Counted in calendar days and the elapsed part of today rather than in elapsed seconds, so
+    // a day of 23 or 25 hours at a daylight-saving change does not move the offset.
+    const double uplynulo = ted.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return ZaokrouhliNahoru(static_cast<double>(ted.date().daysTo(datum)) - uplynulo);
+}
+
+QString TextSarze(const QString& format, QDate datum)
+{
+    QString vysledek;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar znak = format[i].toLower();
+        qsizetype delka = 1;
+        while (i + delka < format.size() && format[i + delka].toLower() == znak)
+            ++delka;
+        const auto dve = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
+        if (znak == u'y') {
+            if (delka == 1)
+                vysledek += QString::number(datum.dayOfYear());
+            else if (delka < 4)
+                vysledek += dve(datum.year() % 100);
+            else
+                vysledek += QStringLiteral("%1").arg(datum.year(), 4, 10, QChar(u'0'));
+        } else if (znak == u'm') {
+            vysledek += delka == 1 ? QString::number(datum.month()) : dve(datum.month());
+        } else if (znak == u'd') {
+            vysledek += delka == 1 ? QString::number(datum.day()) : dve(datum.day());
+        } else {
+            vysledek += format.mid(i, delka);
+        }
+        i += delka;
+    }
+    return vysledek;
 }
