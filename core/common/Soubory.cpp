@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -16,15 +17,39 @@
 
 namespace {
 
-// A rename is durable only once the directory that holds the new name is on disk too.
-void SynchronizujSlozku(const QString& cestaSouboru)
+std::function<void(OperaceSouboru, const QString&)>& Hlidac()
 {
-    const QByteArray slozka = QFile::encodeName(QFileInfo(cestaSouboru).absolutePath());
-    const int fd = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    static std::function<void(OperaceSouboru, const QString&)> hlidac;
+    return hlidac;
+}
+
+void Ohlas(OperaceSouboru operace, const QString& cesta)
+{
+    if (Hlidac())
+        Hlidac()(operace, cesta);
+}
+
+// A rename is durable only once the directory that holds the new name is on disk too.
+void SynchronizujSlozkuSouboru(const QString& cestaSouboru)
+{
+    SynchronizujSlozku(QFileInfo(cestaSouboru).absolutePath());
+}
+
+qint64 Nanosekundy(const struct timespec& cas)
+{
+    return static_cast<qint64>(cas.tv_sec) * 1000000000 + cas.tv_nsec;
+}
+
+struct timespec Timespec(qint64 ns)
+{
+    struct timespec cas {};
+    cas.tv_sec = static_cast<time_t>(ns / 1000000000);
+    cas.tv_nsec = static_cast<long>(ns % 1000000000);
+    if (cas.tv_nsec < 0) {
+        cas.tv_nsec += 1000000000;
+        --cas.tv_sec;
     }
+    return cas;
 }
 
 // Writes all bytes, resuming after interruptions.
@@ -77,6 +102,7 @@ QString Nacist(const ProgramFolder& slozka, const QString& relativni)
 bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QByteArray& obsah)
 {
     const QString cesta = slozka.cesta(relativni);
+    Ohlas(OperaceSouboru::Zapis, cesta);
     QSaveFile soubor(cesta); // writes a temporary file, flushes it to disk, renames it
     if (!soubor.open(QIODevice::WriteOnly))
         return false;
@@ -86,7 +112,7 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
     }
     if (!soubor.commit())
         return false;
-    SynchronizujSlozku(cesta);
+    SynchronizujSlozkuSouboru(cesta);
     return true;
 }
 
@@ -103,8 +129,10 @@ bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlo
     const QStringList jmena =
         adresar.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& jmeno : jmena) {
-        if (jmeno.endsWith(pripona, Qt::CaseInsensitive) && !krome.contains(jmeno) &&
-            !adresar.remove(jmeno))
+        if (!jmeno.endsWith(pripona, Qt::CaseInsensitive) || krome.contains(jmeno))
+            continue;
+        Ohlas(OperaceSouboru::Smazani, adresar.filePath(jmeno));
+        if (!adresar.remove(jmeno))
             vse = false;
     }
     return vse;
@@ -112,6 +140,7 @@ bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlo
 
 bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
 {
+    Ohlas(OperaceSouboru::Zapis, absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -136,6 +165,7 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
 {
     const QByteArray cestaZdroje = QFile::encodeName(slozka.cesta(zdroj));
     const QString cestaCile = slozka.cesta(cil);
+    Ohlas(OperaceSouboru::Kopie, cestaCile);
     const int vstup = ::open(cestaZdroje.constData(), O_RDONLY | O_CLOEXEC);
     if (vstup < 0)
         return false;
@@ -164,13 +194,123 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
         ::unlink(docasny.constData());
         return false;
     }
-    SynchronizujSlozku(cestaCile);
+    SynchronizujSlozkuSouboru(cestaCile);
     return true;
 }
 
 bool SmazSoubor(const ProgramFolder& slozka, const QString& relativni)
 {
-    const QString cesta = slozka.cesta(relativni);
-    QFile::remove(cesta);
-    return !QFileInfo::exists(cesta);
+    return SmazCestu(slozka.cesta(relativni));
+}
+
+bool SmazCestu(const QString& absolutniCesta)
+{
+    const QByteArray jmeno = QFile::encodeName(absolutniCesta);
+    struct stat info {};
+    if (::lstat(jmeno.constData(), &info) != 0)
+        return errno == ENOENT;
+    Ohlas(OperaceSouboru::Smazani, absolutniCesta);
+    return ::unlink(jmeno.constData()) == 0 || errno == ENOENT;
+}
+
+std::optional<qint64> CasZapisuSouboru(const QString& absolutniCesta)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(absolutniCesta).constData(), &info) != 0)
+        return std::nullopt;
+    return Nanosekundy(info.st_mtim);
+}
+
+std::optional<qint64> CasVytvoreniSouboru(const QString& absolutniCesta)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(absolutniCesta).constData(), 0,
+                STATX_BTIME | STATX_CTIME, &info) != 0)
+        return std::nullopt;
+    const struct statx_timestamp& cas = (info.stx_mask & STATX_BTIME) ? info.stx_btime
+                                                                       : info.stx_ctime;
+    return static_cast<qint64>(cas.tv_sec) * 1000000000 + cas.tv_nsec;
+}
+
+QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSlozka,
+                       const QString& predpona, const QString& pripona)
+{
+    QList<qint64> casy;
+    const QString cestaSlozky = slozka.cesta(relativniSlozka);
+    const int adresar =
+        ::open(QFile::encodeName(cestaSlozky).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (adresar < 0)
+        return casy;
+    // The names are nearly always spelled as the program writes them, so each is looked up
+    // as it is; the folder is listed only when one is missing, to find it in another case.
+    std::optional<QHash<QString, QString>> podleMalych;
+    QByteArray jmeno;
+    for (qint64 k = 0;; ++k) {
+        const QString nazev = predpona + QString::number(k) + pripona;
+        jmeno = QFile::encodeName(nazev);
+        struct stat info {};
+        bool nalezen = ::fstatat(adresar, jmeno.constData(), &info, 0) == 0;
+        if (!nalezen) {
+            if (!podleMalych) {
+                podleMalych.emplace();
+                for (const QString& j : SouboryVeSlozce(slozka, relativniSlozka))
+                    podleMalych->insert(j.toLower(), j);
+            }
+            const auto jinak = podleMalych->constFind(nazev.toLower());
+            nalezen = jinak != podleMalych->cend() &&
+                      ::fstatat(adresar, QFile::encodeName(*jinak).constData(), &info, 0) == 0;
+        }
+        if (!nalezen || !S_ISREG(info.st_mode))
+            break;
+        casy.append(Nanosekundy(info.st_mtim));
+    }
+    ::close(adresar);
+    return casy;
+}
+
+QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativniSlozka)
+{
+    return QDir(slozka.cesta(relativniSlozka))
+        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu)
+{
+    Ohlas(OperaceSouboru::Zapis, absolutniCesta);
+    const QByteArray jmeno = QFile::encodeName(absolutniCesta);
+    const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const struct timespec casy[2] = {Timespec(casZapisu), Timespec(casZapisu)};
+    bool ok = ZapisVse(fd, obsah.constData(), obsah.size()) && ::futimens(fd, casy) == 0 &&
+              ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+bool Prejmenuj(const QString& absolutniZdroj, const QString& absolutniCil)
+{
+    Ohlas(OperaceSouboru::Prejmenovani, absolutniCil);
+    return std::rename(QFile::encodeName(absolutniZdroj).constData(),
+                       QFile::encodeName(absolutniCil).constData()) == 0;
+}
+
+bool VytvorSlozku(const QString& absolutniCesta)
+{
+    return QDir().mkpath(absolutniCesta);
+}
+
+void SynchronizujSlozku(const QString& absolutniSlozka)
+{
+    const QByteArray slozka = QFile::encodeName(absolutniSlozka);
+    const int fd = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void NastavHlidaceOperaci(std::function<void(OperaceSouboru, const QString&)> hlidac)
+{
+    Hlidac() = std::move(hlidac);
 }

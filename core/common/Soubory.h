@@ -3,8 +3,11 @@
 #include "common/ProgramFolder.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 // The one door through which the program reads and writes its files. Whole files only.
@@ -41,3 +44,50 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
 
 /// Deletes a file of the program folder when it exists; true when it is gone afterwards.
 bool SmazSoubor(const ProgramFolder& slozka, const QString& relativni);
+
+// File times are whole nanoseconds since 1970-01-01 UTC, as the file system keeps them, so a
+// copy that keeps a time keeps it exactly.
+
+/// Last-write time of a file given by its absolute path, or nothing when it does not exist.
+std::optional<qint64> CasZapisuSouboru(const QString& absolutniCesta);
+
+/// Creation time of a file given by its absolute path, or nothing when it does not exist.
+/// Where the file system records no birth time, the time of the last change of the file's
+/// own record (inode change time) stands in: installing a file sets it, and unlike the
+/// last-write time no copy that keeps times and no program can set it back.
+std::optional<qint64> CasVytvoreniSouboru(const QString& absolutniCesta);
+
+/// Last-write times of the numbered files predpona + k + pripona of a folder of the program
+/// folder, for k = 0, 1, … up to the first that does not exist (names matched without regard
+/// to letter case).
+QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSlozka,
+                       const QString& predpona, const QString& pripona);
+
+/// Names of the files (not folders) of a folder of the program folder; none when it is missing.
+QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativniSlozka);
+
+/// Creates a file anew at an absolute path, with the given last-write time, and flushes it to
+/// disk before returning. No rename: for files staged under names nobody else reads, which a
+/// later rename puts in place. Returns false when anything fails.
+bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu);
+
+/// Renames a file over another on the same file system, replacing it atomically.
+bool Prejmenuj(const QString& absolutniZdroj, const QString& absolutniCil);
+
+/// Deletes a file given by its absolute path when it exists; true when it is gone afterwards.
+bool SmazCestu(const QString& absolutniCesta);
+
+/// Creates a folder and its parents given by an absolute path; true when it exists afterwards.
+bool VytvorSlozku(const QString& absolutniCesta);
+
+/// Makes the entries of a folder durable: renames into it and deletions from it survive a
+/// power loss once this returns.
+void SynchronizujSlozku(const QString& absolutniSlozka);
+
+/// What the file door is about to change, as a crash test sees it.
+enum class OperaceSouboru { Zapis, Prejmenovani, Kopie, Smazani };
+
+/// Test hook: called before every change this door makes to a file (each write, rename, copy
+/// and delete) with the path it changes, so that a crash test can end the process there. An
+/// empty function (the default) turns it off.
+void NastavHlidaceOperaci(std::function<void(OperaceSouboru, const QString&)> hlidac);

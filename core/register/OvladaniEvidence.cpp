@@ -1,0 +1,141 @@
+#include "register/OvladaniEvidence.h"
+
+#include "common/Soubory.h"
+#include "common/Text1250.h"
+#include "database/DelkaSouboru.h"
+#include "register/Kontrola.h"
+#include "register/Skrtani.h"
+#include "register/StavEvidence.h"
+#include "register/StrankaEvidence.h"
+#include "register/Transakce.h"
+
+using namespace Qt::StringLiterals;
+
+OvladaniEvidence::OvladaniEvidence(const ProgramFolder& slozka, Obsluha& obsluha,
+                                   NahledTisku& nahled, Prohlizec& webTisk, QString programSoubor)
+    : m_slozka(slozka), m_obsluha(obsluha), m_nahled(nahled), m_web(webTisk),
+      m_programSoubor(std::move(programSoubor))
+{
+}
+
+void OvladaniEvidence::KontrolaPriStartu()
+{
+    Kontrola(m_slozka, m_obsluha, m_programSoubor);
+}
+
+QString OtazkaPotvrzeni(int pocetEtiket)
+{
+    return u"Byly všechny logistické etikety v počtu "_s + QString::number(pocetEtiket) +
+           u" vytištěny správně?\r\nOdpovíte-li Ano, bude logistická jednotka začleněna do "
+           u"evidence!"_s;
+}
+
+int KopiiEtiket(quint8 etiketNaPaletu)
+{
+    return etiketNaPaletu > 2 ? 4 : etiketNaPaletu > 1 ? 2 : 1;
+}
+
+bool OvladaniEvidence::PotvrdTisk(const VysledekTisku& tisk, quint8 etiketNaPaletu,
+                                  qint32& poradoveCislo)
+{
+    return PotvrdTisk(tisk.pocetLJ, tisk.radkyEvidence, etiketNaPaletu, poradoveCislo);
+}
+
+bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
+                                  quint8 etiketNaPaletu, qint32& poradoveCislo)
+{
+    // The question names the labels that were printed: the label job prints 1, 2 or 4 pages
+    // per unit, so a setting of 3 (or 0) asks about the pages that came out of the printer.
+    if (m_obsluha.Zprava(OtazkaPotvrzeni(pocetLJ * KopiiEtiket(etiketNaPaletu)),
+                         u"Důležitý dotaz!"_s, Ikona::Otaznik, Tlacitka::AnoNe) != Tlacitko::Ano) {
+        m_nahled.VratDoNahledu();
+        return false;
+    }
+
+    Kontrola(m_slozka, m_obsluha, m_programSoubor);
+    DelkaSouboru(m_slozka, evidence::Archiv, m_obsluha);
+    DelkaSouboru(m_slozka, evidence::Stranka, m_obsluha);
+    const QString index = Nacist(m_slozka, evidence::Archiv);
+    QString stranka = Nacist(m_slozka, evidence::Stranka);
+    while (stranka.endsWith(u' '))
+        stranka.chop(1);
+    const ZapisDoEvidence zapis =
+        ZapisRadky(stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
+                   poradoveCislo);
+
+    // The new pages, the index, the seal and the backups replace the old ones in one step:
+    // after a crash the next start finds the register before or after this entry, sealed.
+    const qint64 ted = Transakce::Ted();
+    Transakce zmena(m_slozka);
+    for (const ZapisDoEvidence::ArchivniStranka& a : zapis.archivni) {
+        const QString jmeno = JmenoArchivniStranky(a.k);
+        zmena.zapis(evidence::SlozkaEvidence + u'\\' + jmeno, DoCp1250(a.text), ted);
+        zmena.kopiruj(evidence::SlozkaEvidence + u'\\' + jmeno,
+                      evidence::SlozkaZalohy + u'\\' + jmeno);
+    }
+    zmena.zapis(evidence::Stranka, DoCp1250(zapis.stranka), ted);
+    // The index is rewritten at every entry: its time is the time of the last registration.
+    zmena.zapis(evidence::Archiv, DoCp1250(zapis.index), ted);
+    Vypocet(zmena);
+    if (!zmena.Proved()) {
+        m_obsluha.Zprava(u"Zápis do evidence se nezdařil, logistické jednotky nebyly "
+                         u"zaevidovány. Evidence zůstala beze změny."_s,
+                         u"Chyba!"_s, Ikona::Stop);
+        m_nahled.VratDoNahledu();
+        return false;
+    }
+
+    poradoveCislo += pocetLJ;
+    StavEvidence();
+    m_nahled.NastavZvyrazneni(zapis.zvyraznitRadku);
+    m_nahled.ResetFormulare(m_slozka.cesta(evidence::Stranka));
+    return true;
+}
+
+void OvladaniEvidence::Aktualni()
+{
+    m_nahled.NastavZvyrazneni(-1);
+    m_web.Otevri(m_slozka.cesta(evidence::Stranka));
+    m_web.Zaostri();
+}
+
+void OvladaniEvidence::Archiv()
+{
+    m_nahled.NastavZvyrazneni(-1);
+    m_web.Otevri(m_slozka.cesta(evidence::Archiv));
+    m_web.Zaostri();
+}
+
+bool OvladaniEvidence::Skrtnout(qint32 poradoveCislo)
+{
+    const bool ok = Vyskrtnout(
+        {m_slozka, m_obsluha, m_programSoubor, m_evidenceOdemcena, poradoveCislo}, QString());
+    if (ok && m_web.Umisteni().toLower().contains(u"evidence"_s))
+        m_web.Obnov();
+    return ok;
+}
+
+void OvladaniEvidence::TitulekZmenen(const QString& titulek, qint32 poradoveCislo)
+{
+    static const QString odstranit = u"Odstranit "_s;
+    if (titulek == u"Nic"_s)
+        return;
+    if (titulek.startsWith(odstranit)) {
+        m_web.NastavTitulek(u"Nic"_s);
+        if (Vyskrtnout({m_slozka, m_obsluha, m_programSoubor, m_evidenceOdemcena, poradoveCislo},
+                       titulek.mid(odstranit.size())))
+            m_web.Obnov();
+    } else if (titulek == u"Výchozí nic"_s) {
+        m_web.Zapis(TextVychoziStranky(m_textStavu));
+        m_web.NastavStylTela(u"background-image"_s, PozadiVychoziStranky(m_slozka));
+    } else {
+        m_web.SpustSkript(SkriptOdstranit);
+    }
+    m_web.Zobraz(true);
+}
+
+const QString& OvladaniEvidence::StavEvidence()
+{
+    m_textStavu = ::StavEvidence(m_slozka);
+    return m_textStavu;
+}

@@ -1,0 +1,248 @@
+#include "register/Transakce.h"
+
+#include "common/Soubory.h"
+#include "register/StrankaEvidence.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString SlozkaZurnalu = QStringLiteral("\\.zurnal");
+const QString Zurnal = QStringLiteral("\\.zurnal\\zurnal");
+const QByteArray KonecZurnalu = QByteArrayLiteral("KONEC");
+
+QString Klic(const QString& relativni)
+{
+    QString klic = relativni.toLower();
+    klic.replace(u'/', u'\\');
+    if (!klic.startsWith(u'\\'))
+        klic.prepend(u'\\');
+    return klic;
+}
+
+// One step of a committed change: a staged file to rename over its target, or a target to
+// delete.
+struct Krok {
+    QString docasny; ///< name of the staged file in "\.zurnal", "" for a deletion
+    QString cil;     ///< the target, relative to the program folder
+};
+
+QByteArray TextZurnalu(const QList<Krok>& kroky)
+{
+    QByteArray text;
+    for (const Krok& k : kroky) {
+        text += k.docasny.isEmpty() ? QByteArrayLiteral("S\t") : "P\t" + k.docasny.toUtf8() + '\t';
+        text += k.cil.toUtf8() + '\n';
+    }
+    return text + KonecZurnalu + '\n';
+}
+
+// The steps of a journal; nothing for a journal that is not whole (it never is, being written
+// atomically, but a hand-made one must not be obeyed half).
+std::optional<QList<Krok>> CtiZurnal(const QByteArray& text)
+{
+    QList<Krok> kroky;
+    const QList<QByteArray> radky = text.split('\n');
+    if (radky.size() < 2 || radky[radky.size() - 2] != KonecZurnalu || !radky.last().isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i + 2 < radky.size(); ++i) {
+        const QList<QByteArray> casti = radky[i].split('\t');
+        if (casti.size() == 2 && casti[0] == "S")
+            kroky.append({QString(), QString::fromUtf8(casti[1])});
+        else if (casti.size() == 3 && casti[0] == "P")
+            kroky.append({QString::fromUtf8(casti[1]), QString::fromUtf8(casti[2])});
+        else
+            return std::nullopt;
+    }
+    return kroky;
+}
+
+// Carries out the steps of a committed journal; each can be repeated after a crash: a staged
+// file that is gone has been renamed already.
+bool ProvedKroky(const ProgramFolder& slozka, const QList<Krok>& kroky)
+{
+    const QString zurnaly = slozka.cesta(SlozkaZurnalu);
+    bool ok = true;
+    QSet<QString> slozky;
+    for (const Krok& k : kroky) {
+        const QString cil = slozka.cesta(k.cil);
+        const QString slozkaCile = QFileInfo(cil).absolutePath();
+        if (k.docasny.isEmpty()) {
+            ok = SmazCestu(cil) && ok;
+        } else {
+            const QString docasny = zurnaly + u'/' + k.docasny;
+            if (!QFileInfo::exists(docasny))
+                continue;
+            ok = VytvorSlozku(slozkaCile) && Prejmenuj(docasny, cil) && ok;
+        }
+        slozky.insert(slozkaCile);
+    }
+    for (const QString& s : std::as_const(slozky))
+        SynchronizujSlozku(s);
+    return ok;
+}
+
+// Deletes what an interrupted change left in "\.zurnal".
+void Uklid(const ProgramFolder& slozka)
+{
+    const QString zurnaly = slozka.cesta(SlozkaZurnalu);
+    const QStringList zbytky = SouboryVeSlozce(slozka, SlozkaZurnalu);
+    for (const QString& jmeno : zbytky)
+        SmazCestu(zurnaly + u'/' + jmeno);
+    if (!zbytky.isEmpty())
+        SynchronizujSlozku(zurnaly);
+}
+
+} // namespace
+
+Transakce::Transakce(const ProgramFolder& slozka) : m_slozka(slozka) {}
+
+qint64 Transakce::Ted()
+{
+    return QDateTime::currentSecsSinceEpoch() * 1000000000;
+}
+
+const Transakce::Zmena* Transakce::Planovana(const QString& relativni) const
+{
+    const auto i = m_podleCesty.constFind(Klic(relativni));
+    return i == m_podleCesty.cend() ? nullptr : &m_zmeny[*i];
+}
+
+std::optional<QByteArray> Transakce::obsah(const QString& relativni) const
+{
+    if (const Zmena* z = Planovana(relativni))
+        return z->obsah;
+    return CtiSoubor(m_slozka, relativni);
+}
+
+std::optional<qint64> Transakce::cas(const QString& relativni) const
+{
+    if (const Zmena* z = Planovana(relativni))
+        return z->obsah ? std::optional<qint64>(z->cas) : std::nullopt;
+    return CasZapisuSouboru(m_slozka.cesta(relativni));
+}
+
+QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
+{
+    const QString klicSlozky = Klic(relativniSlozka);
+    auto naDisku = m_casyNaDisku.find(klicSlozky);
+    if (naDisku == m_casyNaDisku.end())
+        naDisku = m_casyNaDisku.insert(
+            klicSlozky, CasyRady(m_slozka, relativniSlozka, evidence::PredponaArchivu,
+                                 evidence::PriponaArchivu));
+    QList<qint64> casy;
+    for (qint64 k = 0;; ++k) {
+        if (const Zmena* z =
+                Planovana(relativniSlozka + u'\\' + JmenoArchivniStranky(k))) {
+            if (!z->obsah)
+                break;
+            casy.append(z->cas);
+        } else if (k < naDisku->size()) {
+            casy.append((*naDisku)[k]);
+        } else {
+            break;
+        }
+    }
+    return casy;
+}
+
+void Transakce::Naplanuj(Zmena zmena)
+{
+    const QString klic = Klic(zmena.relativni);
+    const auto i = m_podleCesty.constFind(klic);
+    if (i != m_podleCesty.cend()) {
+        m_zmeny[*i] = std::move(zmena);
+    } else {
+        m_podleCesty.insert(klic, m_zmeny.size());
+        m_zmeny.append(std::move(zmena));
+    }
+}
+
+void Transakce::zapis(const QString& relativni, const QByteArray& obsah, qint64 cas)
+{
+    Naplanuj({relativni, obsah, cas});
+}
+
+void Transakce::kopiruj(const QString& zdroj, const QString& cil)
+{
+    const std::optional<QByteArray> bajty = obsah(zdroj);
+    const std::optional<qint64> casZdroje = cas(zdroj);
+    if (!bajty || !casZdroje)
+        return;
+    if (!Planovana(cil) && cas(cil) == casZdroje && CtiSoubor(m_slozka, cil) == bajty)
+        return;
+    Naplanuj({cil, bajty, *casZdroje});
+}
+
+void Transakce::smaz(const QString& relativni)
+{
+    Naplanuj({relativni, std::nullopt, 0});
+}
+
+void Transakce::smazSoubory(const QString& relativniSlozka, const QString& pripona)
+{
+    for (const QString& jmeno : SouboryVeSlozce(m_slozka, relativniSlozka)) {
+        if (jmeno.endsWith(pripona, Qt::CaseInsensitive))
+            smaz(relativniSlozka + u'\\' + jmeno);
+    }
+}
+
+bool Transakce::Proved()
+{
+    if (!DokonciZapisy(m_slozka))
+        return false;
+    // Deleting a file that is not there is no change at all.
+    QList<Krok> kroky;
+    const QString zurnaly = m_slozka.cesta(SlozkaZurnalu);
+    bool ok = true;
+    bool slozkaZalozena = false;
+    for (qsizetype i = 0; i < m_zmeny.size() && ok; ++i) {
+        const Zmena& z = m_zmeny[i];
+        if (!z.obsah) {
+            if (m_slozka.existuje(z.relativni))
+                kroky.append({QString(), z.relativni});
+            continue;
+        }
+        if (!slozkaZalozena)
+            ok = slozkaZalozena = VytvorSlozku(zurnaly);
+        const QString docasny = QString::number(i);
+        ok = ok && ZapisSCasem(zurnaly + u'/' + docasny, *z.obsah, z.cas);
+        kroky.append({docasny, z.relativni});
+    }
+    if (kroky.isEmpty())
+        return ok;
+    if (ok) {
+        if (!slozkaZalozena)
+            ok = VytvorSlozku(zurnaly);
+        SynchronizujSlozku(zurnaly);
+        ok = ok &&
+            ZapisSoubor(m_slozka, Zurnal, TextZurnalu(kroky));
+    }
+    if (!ok) {
+        Uklid(m_slozka);
+        return false;
+    }
+    // Committed: from here on the change is made, now or by the next start.
+    if (!ProvedKroky(m_slozka, kroky))
+        return false;
+    SmazCestu(m_slozka.cesta(Zurnal));
+    SynchronizujSlozku(zurnaly);
+    return true;
+}
+
+bool DokonciZapisy(const ProgramFolder& slozka)
+{
+    if (!slozka.existuje(SlozkaZurnalu))
+        return true;
+    if (const std::optional<QByteArray> text = CtiSoubor(slozka, Zurnal)) {
+        if (const std::optional<QList<Krok>> kroky = CtiZurnal(*text)) {
+            if (!ProvedKroky(slozka, *kroky))
+                return false;
+        }
+        SmazCestu(slozka.cesta(Zurnal));
+    }
+    Uklid(slozka);
+    return true;
+}

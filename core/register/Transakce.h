@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/ProgramFolder.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A change of several register files that happens whole or not at all, also across a crash or
+// a power loss. The register is the only store of the serial counter and its seal binds the
+// page, the index, the logo and the times of the archive pages together, so a change that
+// stopped half-way (a page with new rows but no seal, a register newer than its backup) would
+// make the next start see damage and restore an older state: confirmed units would be lost
+// and their SSCCs handed out again.
+//
+// How: the new contents are first written, with their final last-write times, as files of the
+// folder "\.zurnal", each flushed to disk. Then the journal "\.zurnal\zurnal" names every
+// target and is itself written atomically and durably: that write is the commit point. Then
+// the staged files are renamed over their targets and the files to go are deleted, the
+// folders are flushed, and the journal is deleted. A start that finds a journal finishes it
+// (each step can be repeated); a start that finds staged files without a journal throws them
+// away. Every register writer runs Kontrola first, which finishes or discards that way.
+class Transakce {
+public:
+    /// A change of files of the program folder, empty until planned.
+    explicit Transakce(const ProgramFolder& slozka);
+
+    /// The bytes of a file as they will be once the change is made (planned, else on disk);
+    /// nothing for a file that will not exist.
+    std::optional<QByteArray> obsah(const QString& relativni) const;
+    /// The last-write time of a file as it will be (nanoseconds since 1970 UTC).
+    std::optional<qint64> cas(const QString& relativni) const;
+    /// Last-write times of the archive pages of a folder as they will be: pages k = 0, 1, …
+    /// up to the first that will not exist.
+    QList<qint64> casyArchivu(const QString& relativniSlozka) const;
+
+    /// Plans a file with new contents and last-write time.
+    void zapis(const QString& relativni, const QByteArray& obsah, qint64 cas);
+    /// Plans a copy of a file as it will be, keeping its last-write time. A missing source
+    /// plans nothing (the target stays as planned), as a failed copy changes nothing; a target
+    /// that already holds the same bytes with the same time is left alone.
+    void kopiruj(const QString& zdroj, const QString& cil);
+    /// Plans the deletion of a file.
+    void smaz(const QString& relativni);
+    /// Plans the deletion of every file of a folder, or of those whose names end with pripona
+    /// in any letter case.
+    void smazSoubory(const QString& relativniSlozka, const QString& pripona = {});
+
+    /// True when nothing is planned.
+    bool prazdna() const { return m_zmeny.isEmpty(); }
+
+    /// Makes the planned change, whole; false when it could not be committed (nothing has
+    /// changed then) or not finished (the next DokonciZapisy finishes it).
+    bool Proved();
+
+    /// The time the register gives files it writes now: whole seconds, which every file
+    /// system keeps exactly, so the times the seal counts are the ones stored.
+    static qint64 Ted();
+
+private:
+    struct Zmena {
+        QString relativni;
+        std::optional<QByteArray> obsah; ///< nothing: delete
+        qint64 cas = 0;
+    };
+    void Naplanuj(Zmena zmena);
+    const Zmena* Planovana(const QString& relativni) const;
+
+    ProgramFolder m_slozka;
+    QList<Zmena> m_zmeny;
+    QHash<QString, qsizetype> m_podleCesty;
+    mutable QHash<QString, QList<qint64>> m_casyNaDisku;
+};
+
+/// Finishes a change that a crash interrupted after its commit point and throws away one
+/// interrupted before it; run before the register is read. False when a committed change
+/// cannot be finished (the files stay for the next attempt).
+bool DokonciZapisy(const ProgramFolder& slozka);
