@@ -1,0 +1,221 @@
+#include "ui/HlavniOkno.h"
+
+#include "Konfigurace.h"
+#include "common/Cisla.h"
+#include "database/Minule.h"
+#include "database/NactiDatabazi.h"
+#include "database/Zaloha.h"
+#include "label/Poradi.h"
+#include "label/Tisk.h"
+#include "label/TiskovaStranka.h"
+
+#include <cmath>
+
+HlavniOkno::HlavniOkno(const ProgramFolder& slozka, Obsluha& obsluha, Prohlizec& webTisk,
+                       SluzbyPlochy sluzby, Hodiny hodiny, QString programSoubor, QObject* rodic)
+    : QObject(rodic), m_slozka(slozka), m_obsluha(obsluha), m_web(webTisk),
+      m_sluzby(std::move(sluzby)), m_hodiny(hodiny), m_formular(obsluha, std::move(hodiny)),
+      m_nahled(webTisk), m_evidence(slozka, obsluha, m_nahled, webTisk, std::move(programSoubor))
+{
+    connect(&m_nahled, &NahledTisku::Vytisknuto, this, &HlavniOkno::SpustTimer1);
+}
+
+QString HlavniOkno::Titulek() const
+{
+    return NazevProgramu + u' ' + QString::fromUtf8(konfigurace::Verze) +
+           QStringLiteral(" – etikety logistických jednotek - Hlavní okno");
+}
+
+void HlavniOkno::Nacti()
+{
+    // The original browser's page-setup header and footer had to be emptied here and put back
+    // at the end; Chromium prints neither, so there is nothing to save or restore.
+    m_evidence.KontrolaPriStartu();
+    m_db = NactiDatabazi(m_slozka, m_obsluha, false);
+    m_formular.NastavDatabazi(m_db);
+    m_evidence.StavEvidence();
+    m_nahled.ResetFormulare(PrazdnaStranka);
+    m_poradoveCislo = NactiPoradi(m_slozka, m_obsluha);
+    m_formular.ZacniFormular();
+    ObnovaFormulare obnova(m_formular);
+    NactiMinule(m_slozka, m_obsluha, obnova);
+    m_poloha = obnova.poloha;
+    m_stavOkna = obnova.stavOkna;
+}
+
+void HlavniOkno::Ukonci(const ObnovaFormulare::PolohaOkna& poloha, int stavOkna)
+{
+    StavMinule minule = m_formular.Minule();
+    minule.vlevo = poloha.vlevo;
+    minule.nahore = poloha.nahore;
+    minule.sirka = poloha.sirka;
+    minule.vyska = poloha.vyska;
+    minule.stavOkna = stavOkna;
+    UlozMinule(m_slozka, minule);
+    ZalohujDatabazi(m_slozka);
+}
+
+void HlavniOkno::Command1()
+{
+    if (!m_nahled.tlacitko(1).povoleno)
+        return;
+    if (m_nahled.stav() == StavNahledu::Nahled)
+        m_nahled.Vytiskni();
+    else if (m_nahled.stav() == StavNahledu::Priprava)
+        PripravEtikety();
+}
+
+void HlavniOkno::PripravEtikety()
+{
+    const UdajeFormulare udaje = m_formular.Udaje();
+    const double obchodniJednotky = CisloZTextu(udaje.pocetOJ);
+    if (obchodniJednotky < 1) {
+        m_obsluha.Zprava(QStringLiteral("Počet obchodních jednotek musí být větší než 0."),
+                         QStringLiteral("Etiketu nejde připravit"), Ikona::Vykricnik);
+        emit PozadujFokus(Pole::Text1);
+        return;
+    }
+    // nearbyint rounds a half to the even neighbour; the count field holds ten digits at most.
+    const int jednotek = static_cast<int>(std::min(std::nearbyint(obchodniJednotky), 2.0e9));
+
+    const QDate dnes = m_hodiny ? m_hodiny().date() : QDate::currentDate();
+    KontextTisku kontext{m_slozka, m_obsluha, m_db, m_poradoveCislo, dnes};
+    kontext.zacinaSkladani = [this] {
+        m_tisk = VysledekTisku{};
+        m_nahled.ZacniSkladani();
+    };
+    kontext.prubeh = [this](int hotovo, int celkem) {
+        if (celkem > 50)
+            emit Prubeh(hotovo, celkem);
+    };
+    const VysledekTisku vysledek = Tisk(kontext, udaje, jednotek);
+    switch (vysledek.konec) {
+    case VysledekTisku::Konec::Odmitnuto:
+        if (vysledek.fokusNaPocet)
+            emit PozadujFokus(Pole::Text1);
+        break;
+    case VysledekTisku::Konec::Preruseno:
+        m_tisk = VysledekTisku{};
+        m_nahled.ResetFormulare(PrazdnaStranka);
+        break;
+    case VysledekTisku::Konec::Hotovo:
+        m_tisk = vysledek;
+        m_nahled.UkazTiskovouStranku(m_slozka.cesta(CestaTiskoveStranky),
+                                     m_db.nastaveni.ptatSeNaTiskarnu);
+        break;
+    }
+}
+
+void HlavniOkno::Command2()
+{
+    if (m_nahled.tlacitko(2).povoleno)
+        m_evidence.Skrtnout(m_poradoveCislo);
+}
+
+void HlavniOkno::Command3()
+{
+    if (m_nahled.tlacitko(3).povoleno)
+        m_nahled.ResetFormulare(PrazdnaStranka);
+}
+
+void HlavniOkno::Command4()
+{
+    if (m_nahled.tlacitko(4).povoleno)
+        m_evidence.Aktualni();
+}
+
+void HlavniOkno::Command5()
+{
+    if (m_nahled.tlacitko(5).povoleno)
+        m_evidence.Archiv();
+}
+
+void HlavniOkno::Command6()
+{
+    const QString napoveda = QStringLiteral("\\Napoveda\\napoveda.html");
+    m_sluzby.otevriOdkaz(
+        m_slozka.cesta(m_slozka.existuje(napoveda) ? napoveda : QStringLiteral("\\Napoveda.doc")));
+}
+
+void HlavniOkno::Command7()
+{
+    if (m_nahled.tlacitko(7).povoleno)
+        m_nahled.Priblizeni();
+}
+
+void HlavniOkno::Command8()
+{
+    m_sluzby.otevriOdkaz(QString::fromUtf8(konfigurace::WebVyrobce));
+}
+
+void HlavniOkno::Command10()
+{
+    if (!m_nahled.tlacitko(10).povoleno)
+        return;
+    m_obsluha.Zprava(QStringLiteral("Editor databáze není v této verzi programu k dispozici. "
+                                    "Databázi lze upravit v souborech vyrobky.txt, "
+                                    "odberatele.txt a prepinace.txt; změnu potvrdí heslo "
+                                    "k databázi při příštím spuštění."),
+                     NazevProgramu, Ikona::Informace);
+}
+
+void HlavniOkno::UkazSlozkuProgramu()
+{
+    m_sluzby.ukazSlozku(m_slozka.koren());
+}
+
+bool HlavniOkno::Klavesa(int klavesa)
+{
+    switch (klavesa) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1();
+        return true;
+    case Qt::Key_Escape:
+        Command3();
+        return true;
+    case Qt::Key_F1:
+        Command6();
+        return true;
+    case Qt::Key_F2:
+        Command5();
+        return true;
+    case Qt::Key_F3:
+        Command4();
+        return true;
+    case Qt::Key_F4:
+        Command10();
+        return true;
+    case Qt::Key_F5:
+        if (m_nahled.tlacitko(9).povoleno && m_formular.popisek(Popisek::Command9).viditelny &&
+            m_nahled.formularPovolen())
+            m_formular.Command9();
+        return true;
+    case Qt::Key_F6:
+        UkazSlozkuProgramu();
+        return true;
+    case Qt::Key_F8:
+        Command2();
+        return true;
+    case Qt::Key_F9:
+        Command8();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void HlavniOkno::Timer1()
+{
+    m_evidence.PotvrdTisk(m_tisk, m_db.nastaveni.etiketNaPaletu, m_poradoveCislo);
+}
+
+void HlavniOkno::TitulekZmenen(const QString& titulek)
+{
+    m_evidence.TitulekZmenen(titulek, m_poradoveCislo);
+}
+
+void HlavniOkno::StrankaNactena()
+{
+    m_nahled.StrankaNactena();
+}

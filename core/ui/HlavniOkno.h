@@ -1,0 +1,115 @@
+#pragma once
+
+#include "common/Obsluha.h"
+#include "common/ProgramFolder.h"
+#include "database/Zaznamy.h"
+#include "register/OvladaniEvidence.h"
+#include "ui/FormularUlohy.h"
+#include "ui/NahledTisku.h"
+#include "ui/Prohlizec.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The main window without its widgets: the start-up work in its order, the buttons and keys,
+// the label job from the form to the print confirmation, and the orderly end. The widgets
+// render the form, the preview states and the register through the parts this holds, and
+// forward every click, key, timer tick and browser event here.
+
+/// What the main window needs of the desktop: opening a file or web address with its default
+/// application, and showing a folder selected in the file manager.
+struct SluzbyPlochy {
+    std::function<void(const QString& cilOdkazu)> otevriOdkaz = [](const QString&) {};
+    std::function<void(const QString& slozka)> ukazSlozku = [](const QString&) {};
+};
+
+class HlavniOkno : public QObject {
+    Q_OBJECT
+
+public:
+    /// The main window of the program folder, showing its pages in webTisk.
+    HlavniOkno(const ProgramFolder& slozka, Obsluha& obsluha, Prohlizec& webTisk,
+               SluzbyPlochy sluzby = {}, Hodiny hodiny = {},
+               QString programSoubor = QCoreApplication::applicationFilePath(),
+               QObject* rodic = nullptr);
+
+    FormularUlohy& formular() { return m_formular; }
+    NahledTisku& nahled() { return m_nahled; }
+    OvladaniEvidence& evidence() { return m_evidence; }
+    const Databaze& databaze() const { return m_db; }
+    /// PoradoveCislo: the serial the next logistic unit receives.
+    qint32 poradoveCislo() const { return m_poradoveCislo; }
+    /// PocetLJ and RadkyEvidence of the last completed label job.
+    int pocetLJ() const { return m_tisk.pocetLJ; }
+    const QStringList& radkyEvidence() const { return m_tisk.radkyEvidence; }
+    /// The window caption.
+    QString Titulek() const;
+
+    /// The load step: the register check, the database, the blank page, the serial, the form
+    /// and the last dialog, in this order. Ends the program (throws KonecProgramu) where one
+    /// of them does.
+    void Nacti();
+    /// The window's place (in twips) and state as the last dialog left them, when it did.
+    const std::optional<ObnovaFormulare::PolohaOkna>& obnovenaPoloha() const { return m_poloha; }
+    const std::optional<int>& obnovenyStavOkna() const { return m_stavOkna; }
+
+    /// The orderly end: the last dialog with the window's normal place (twips) and state
+    /// (0 normal, 1 minimised, 2 maximised), then the backup of the database.
+    void Ukonci(const ObnovaFormulare::PolohaOkna& poloha, int stavOkna);
+
+    /// Command1: prepares the labels, or prints them in the preview.
+    void Command1();
+    /// Command2 "Škrtnout" (F8).
+    void Command2();
+    /// Command3 "Storno" (Esc): back to the blank page.
+    void Command3();
+    /// Command4 "Aktuální" (F3) and Command5 "Archiv" (F2).
+    void Command4();
+    void Command5();
+    /// Command6 "Nápověda" (F1).
+    void Command6();
+    /// Command7: zoom of the preview.
+    void Command7();
+    /// Command8 "Webové stránky" (F9).
+    void Command8();
+    /// Command10 "Editor databáze" (F4).
+    void Command10();
+    /// F6: the program folder in the file manager.
+    void UkazSlozkuProgramu();
+    /// A key the window sees before its controls (Qt::Key_…); true when it was handled.
+    bool Klavesa(int klavesa);
+    /// Timer1: five seconds after printing, the print confirmation.
+    void Timer1();
+    /// The browser's title changed; the register and the blank page listen.
+    void TitulekZmenen(const QString& titulek);
+    /// The browser has loaded a page.
+    void StrankaNactena();
+
+signals:
+    /// Start the confirmation timer (5000 ms, once).
+    void SpustTimer1();
+    /// A label job composes more than 50 units: how far it is.
+    void Prubeh(int hotovo, int celkem);
+    /// The focus goes to a field of the form.
+    void PozadujFokus(Pole pole);
+
+private:
+    void PripravEtikety();
+
+    ProgramFolder m_slozka;
+    Obsluha& m_obsluha;
+    Prohlizec& m_web;
+    SluzbyPlochy m_sluzby;
+    Hodiny m_hodiny;
+    FormularUlohy m_formular;
+    NahledTisku m_nahled;
+    OvladaniEvidence m_evidence;
+    Databaze m_db;
+    qint32 m_poradoveCislo = 1;
+    VysledekTisku m_tisk;
+    std::optional<ObnovaFormulare::PolohaOkna> m_poloha;
+    std::optional<int> m_stavOkna;
+};
