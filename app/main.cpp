@@ -1,15 +1,71 @@
-// Vardek: labels for logistic units. The start sequence comes with the main window.
+// Vardek: labels for logistic units. The start sequence: one copy per user, the network lock
+// of the program folder, the main window and its load step; the one place that catches the
+// end of the program during start.
 
+#include "ui/HlavniOkno.h"
+#include "ui/OknoVardeku.h"
+#include "ui/ProhlizecWebEngine.h"
 #include "ui/QtObsluha.h"
+#include "ui/Zamky.h"
+#include "ui/frmPrompt.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+// The folder shown selected in its parent by the desktop's file manager; where no file
+// manager answers, the folder itself opens.
+void UkazSlozku(const QString& slozka)
+{
+    const QString url = QUrl::fromLocalFile(slozka).toString();
+    const bool ukazano = QProcess::startDetached(
+        QStringLiteral("dbus-send"),
+        {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.FileManager1"),
+         QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
+         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+         QStringLiteral("array:string:") + url, QStringLiteral("string:")});
+    if (!ukazano)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(slozka).absolutePath()));
+}
+
+void OtevriOdkaz(const QString& cil)
+{
+    const QUrl url = cil.contains(QStringLiteral("://")) ? QUrl(cil) : QUrl::fromLocalFile(cil);
+    QDesktopServices::openUrl(url); // a failure is not reported
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(NazevProgramu);
+    aplikace.setWindowIcon(FrmPrompt::VlastniIkona());
     QtObsluha obsluha;
-    obsluha.Zprava(QStringLiteral("Hlavní okno programu Vardek zatím není hotové."), NazevProgramu,
-                   Ikona::Informace);
-    return 0;
+    try {
+        const auto instance = JedinaInstance::Over(obsluha);
+        const ProgramFolder slozka(QCoreApplication::applicationDirPath());
+        obsluha.NastavSlozku(slozka);
+        const auto zamek = ZamekSite::Zamkni(slozka, obsluha);
+
+        ProhlizecWebEngine web(obsluha);
+        HlavniOkno logika(slozka, obsluha, web, SluzbyPlochy{OtevriOdkaz, UkazSlozku});
+        OknoVardeku okno(logika, web);
+        obsluha.NastavOkno(&okno);
+        logika.Nacti();
+        okno.PoNacteni();
+        okno.show();
+        QMetaObject::invokeMethod(&okno, [&] {
+            if (QWidget* w = okno.findChild<QWidget*>(QStringLiteral("Combo1")))
+                w->setFocus();
+        }, Qt::QueuedConnection);
+        return aplikace.exec();
+    } catch (const KonecProgramu&) {
+        return 0;
+    }
 }

@@ -1,0 +1,466 @@
+#include "ui/OknoVardeku.h"
+
+#include "ui/ProhlizecWebEngine.h"
+#include "ui/Rozvrzeni.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+// Twips as the last dialog keeps them: fifteen to a pixel at 96 dpi.
+constexpr int twipuNaPixel = 15;
+
+// Design positions of the left column (pixels).
+constexpr int levyOkraj = 16;
+constexpr int sloupecPoli = 120;
+constexpr int sirkaSloupce = 312;
+
+struct Radek {
+    Pole pole;
+    Popisek popisek;
+    int y;
+};
+
+} // namespace
+
+OknoVardeku::OknoVardeku(HlavniOkno& logika, ProhlizecWebEngine& web, QWidget* rodic)
+    : QWidget(rodic), m_logika(logika), m_web(web)
+{
+    setObjectName(QStringLiteral("frmHlavni"));
+    VytvorOvladaciPrvky();
+
+    FormularUlohy& f = m_logika.formular();
+    connect(&f, &FormularUlohy::Zmeneno, this, &OknoVardeku::Vykresli);
+    connect(&f, &FormularUlohy::PresunFokus, this, [this](Pole pole) {
+        if (QWidget* w = m_pole.value(pole))
+            w->setFocus();
+    });
+    connect(&f, &FormularUlohy::Oznac, this, [this](Pole pole, int zacatek, int delka) {
+        if (QLineEdit* t = Text(pole))
+            t->setSelection(zacatek, delka);
+    });
+    connect(&m_logika.nahled(), &NahledTisku::Zmeneno, this, &OknoVardeku::Vykresli);
+    connect(&m_logika.nahled(), &NahledTisku::Rozvrhnout, this, &OknoVardeku::Rozvrhni);
+    connect(&m_logika, &HlavniOkno::PozadujFokus, this, [this](Pole pole) {
+        if (QWidget* w = m_pole.value(pole))
+            w->setFocus();
+    });
+    connect(&m_logika, &HlavniOkno::SpustTimer1, m_timer1, qOverload<>(&QTimer::start));
+    connect(m_timer1, &QTimer::timeout, this, [this] { Bezpecne([this] { m_logika.Timer1(); }); });
+    connect(&m_logika, &HlavniOkno::Prubeh, this, [this](int hotovo, int celkem) {
+        m_prubeh->setMaximum(celkem);
+        m_prubeh->setValue(hotovo);
+        m_prubeh->setVisible(hotovo < celkem);
+        // A long job keeps the window painted; no input reaches it meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    connect(&m_web, &Prohlizec::TitulekZmenen, this, [this](const QString& titulek) {
+        Bezpecne([&] { m_logika.TitulekZmenen(titulek); });
+    });
+    connect(&m_web, &Prohlizec::NacteniDokonceno, this,
+            [this] { Bezpecne([this] { m_logika.StrankaNactena(); }); });
+    connect(qApp, &QApplication::focusChanged, this, &OknoVardeku::FokusZmenen);
+    qApp->installEventFilter(this);
+}
+
+OknoVardeku::~OknoVardeku()
+{
+    qApp->removeEventFilter(this);
+}
+
+void OknoVardeku::Bezpecne(const std::function<void()>& obsluha)
+{
+    if (m_konci)
+        return;
+    try {
+        obsluha();
+    } catch (const KonecProgramu&) {
+        m_konci = true;
+        QCoreApplication::exit(0);
+    }
+}
+
+void OknoVardeku::VytvorOvladaciPrvky()
+{
+    const auto popisek = [this](Popisek p, const char* jmeno, QRect misto) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(jmeno));
+        l->setGeometry(misto);
+        m_popisky.insert(p, l);
+        return l;
+    };
+    const auto text = [this](Pole p, const char* jmeno, QRect misto) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QString::fromLatin1(jmeno));
+        t->setGeometry(misto);
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textEdited, this, [this, p](const QString& s) {
+            Bezpecne([&] { m_logika.formular().ZmenaTextu(p, s); });
+        });
+        m_pole.insert(p, t);
+        return t;
+    };
+    const auto tlacitko = [this](int cislo, QRect misto, QWidget* rodic = nullptr) {
+        auto* b = new QPushButton(rodic ? rodic : this);
+        b->setObjectName(QStringLiteral("Command%1").arg(cislo));
+        b->setGeometry(misto);
+        m_tlacitka[cislo] = b;
+        return b;
+    };
+
+    // Rows 1 and 2: the order and the customer, the product.
+    popisek(Popisek::Label6, "Label6", {levyOkraj, 0, 100, 16});
+    text(Pole::Text4, "Text4", {levyOkraj, 16, 100, 24});
+    popisek(Popisek::Label10, "Label10", {levyOkraj + 110, 0, 120, 16});
+    m_combo2 = new QComboBox(this);
+    m_combo2->setObjectName(QStringLiteral("Combo2"));
+    m_combo2->setGeometry(levyOkraj + 110, 16, 400, 24);
+    m_pole.insert(Pole::Combo2, m_combo2);
+    popisek(Popisek::Label1, "Label1", {levyOkraj, 42, 100, 16});
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(levyOkraj, 58, 510, 24);
+    m_pole.insert(Pole::Combo1, m_combo1);
+    connect(m_combo2, &QComboBox::activated, this, [this](int i) {
+        Bezpecne([&] { m_logika.formular().VyberOdberatele(i); });
+    });
+    connect(m_combo1, &QComboBox::activated, this, [this](int i) {
+        Bezpecne([&] { m_logika.formular().VyberVyrobek(i); });
+    });
+
+    // The left column: delivery note, batch, counts and the three date rows.
+    const int x = levyOkraj + sloupecPoli;
+    popisek(Popisek::Label7, "Label7", {levyOkraj, 104, sloupecPoli, 20});
+    text(Pole::Text6, "Text6", {x, 101, 150, 24});
+    popisek(Popisek::Label3, "Label3", {levyOkraj, 134, sloupecPoli, 20});
+    text(Pole::Text2, "Text2", {x, 131, 112, 24});
+    tlacitko(9, {x + 116, 130, 72, 26});
+    popisek(Popisek::Label2, "Label2", {levyOkraj, 164, sloupecPoli, 20});
+    text(Pole::Text1, "Text1", {x, 161, 70, 24});
+    text(Pole::Text11, "Text11", {x + 74, 161, 86, 24});
+    tlacitko(11, {x + 164, 160, 24, 26});
+    const std::array<Radek, 3> radky = {{{Pole::Text5, Popisek::Label5, 194},
+                                         {Pole::Text3, Popisek::Label4, 224},
+                                         {Pole::Text7, Popisek::Label9, 254}}};
+    const std::array<std::pair<Pole, const char*>, 3> data = {
+        {{Pole::Text10, "Text10"}, {Pole::Text8, "Text8"}, {Pole::Text9, "Text9"}}};
+    const char* jmenaOffsetu[] = {"Text5", "Text3", "Text7"};
+    const char* jmenaPopisku[] = {"Label5", "Label4", "Label9"};
+    for (int k = 0; k < 3; ++k) {
+        popisek(radky[k].popisek, jmenaPopisku[k], {levyOkraj, radky[k].y + 3, sloupecPoli, 20});
+        text(radky[k].pole, jmenaOffsetu[k], {x, radky[k].y, 44, 24});
+        text(data[k].first, data[k].second, {x + 48, radky[k].y, 88, 24});
+        for (int i = 0; i < 3; ++i) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QStringLiteral("Label16_%1").arg(k + 3 * i));
+            m_slova[k][i] = l;
+        }
+    }
+
+    // Placeholders over the empty optional fields.
+    const auto zastupce = [&](Popisek p, const char* jmeno, Pole pole) {
+        QLabel* l = popisek(p, jmeno, m_pole.value(pole)->geometry().adjusted(3, 2, -3, -2));
+        l->setStyleSheet(QStringLiteral("color:grey;background:white"));
+        l->setCursor(Qt::IBeamCursor);
+        l->installEventFilter(this);
+    };
+    zastupce(Popisek::Label12, "Label12", Pole::Text4);
+    zastupce(Popisek::Label13, "Label13", Pole::Text6);
+    zastupce(Popisek::Label14, "Label14", Pole::Text2);
+
+    // Preparing, printing, the zoom and the progress of long jobs.
+    tlacitko(3, {levyOkraj, 294, 74, 32});
+    tlacitko(1, {levyOkraj, 294, 315, 32});
+    tlacitko(7, {levyOkraj, 330, 315, 26});
+    m_prubeh = new QProgressBar(this);
+    m_prubeh->setObjectName(QStringLiteral("Prubeh"));
+    m_prubeh->setGeometry(levyOkraj, 330, 315, 12);
+    m_prubeh->setTextVisible(false);
+    m_prubeh->hide();
+
+    // The register frame and the bottom panel.
+    m_frame1 = new QGroupBox(QStringLiteral("Evidence"), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->resize(sirkaSloupce, 36);
+    tlacitko(2, {6, 10, 96, 22}, m_frame1);
+    tlacitko(4, {108, 10, 96, 22}, m_frame1);
+    tlacitko(5, {210, 10, 96, 22}, m_frame1);
+    m_picture1 = new QFrame(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->resize(sirkaSloupce, 28);
+    tlacitko(10, {0, 0, 110, 26}, m_picture1);
+    tlacitko(8, {114, 0, 110, 26}, m_picture1);
+    tlacitko(6, {228, 0, 84, 26}, m_picture1);
+
+    // The preview panel with the browser; the panel clips the browser's own border.
+    m_ramecek = new QFrame(this);
+    m_ramecek->setObjectName(QStringLiteral("Shape1"));
+    m_ramecek->setFrameShape(QFrame::Box);
+    m_picture2 = new QFrame(this);
+    m_picture2->setObjectName(QStringLiteral("Picture2"));
+    m_web.Pohled()->setParent(m_picture2);
+    m_web.Pohled()->setObjectName(QStringLiteral("webTisk"));
+    m_web.Pohled()->move(-2, -2);
+
+    const QList<std::pair<int, const char*>> tipy = {
+        {1, "Enter"}, {3, "Esc"}, {6, "F1"}, {5, "F2"}, {4, "F3"},
+        {10, "F4"},   {9, "F5"},  {2, "F8"}, {8, "F9"}};
+    for (const auto& [cislo, klavesa] : tipy) {
+        m_tlacitka[cislo]->setToolTip(QStringLiteral("Klávesová zkratka: ") +
+                                      QString::fromLatin1(klavesa));
+    }
+    const QList<std::pair<int, std::function<void()>>> akce = {
+        {1, [this] { m_logika.Command1(); }},  {2, [this] { m_logika.Command2(); }},
+        {3, [this] { m_logika.Command3(); }},  {4, [this] { m_logika.Command4(); }},
+        {5, [this] { m_logika.Command5(); }},  {6, [this] { m_logika.Command6(); }},
+        {7, [this] { m_logika.Command7(); }},  {8, [this] { m_logika.Command8(); }},
+        {9, [this] { m_logika.formular().Command9(); }},
+        {10, [this] { m_logika.Command10(); }}, {11, [this] { m_logika.formular().Command11(); }},
+    };
+    for (const auto& [cislo, a] : akce) {
+        connect(m_tlacitka[cislo], &QPushButton::clicked, this,
+                [this, a = a] { Bezpecne(a); });
+    }
+    m_tlacitka[1]->raise();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(5000);
+    m_timer1->setSingleShot(true);
+
+    setMinimumSize(MinimalniSirkaOkna, MinimalniVyskaOkna);
+    resize(1000, 720);
+}
+
+QLineEdit* OknoVardeku::Text(Pole pole) const
+{
+    return qobject_cast<QLineEdit*>(m_pole.value(pole));
+}
+
+Pole OknoVardeku::PoleWidgetu(const QWidget* widget) const
+{
+    for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+        if (it.value() == widget || (widget && it.value()->isAncestorOf(widget)))
+            return it.key();
+    }
+    return Pole::Zadne;
+}
+
+void OknoVardeku::FokusZmenen(QWidget*, QWidget* novy)
+{
+    if (m_vykresluji || !novy || novy->window() != this)
+        return;
+    Bezpecne([&] { m_logika.formular().Fokus(PoleWidgetu(novy)); });
+}
+
+void OknoVardeku::PoNacteni()
+{
+    setWindowTitle(m_logika.Titulek());
+    if (const auto& poloha = m_logika.obnovenaPoloha()) {
+        setGeometry(poloha->vlevo / twipuNaPixel, poloha->nahore / twipuNaPixel,
+                    poloha->sirka / twipuNaPixel, poloha->vyska / twipuNaPixel);
+    }
+    if (const auto& stav = m_logika.obnovenyStavOkna(); stav && *stav == 2)
+        setWindowState(Qt::WindowMaximized);
+    Vykresli();
+    Rozvrhni();
+}
+
+void OknoVardeku::Vykresli()
+{
+    m_vykresluji = true;
+    const FormularUlohy& f = m_logika.formular();
+    const NahledTisku& n = m_logika.nahled();
+    const bool povolen = n.formularPovolen();
+
+    for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+        it.value()->setEnabled(povolen);
+        QLineEdit* t = qobject_cast<QLineEdit*>(it.value());
+        if (!t)
+            continue;
+        const StavPole& s = f.pole(it.key());
+        if (t->text() != s.text)
+            t->setText(s.text);
+        t->setMaxLength(s.maxDelka > 0 ? s.maxDelka : 32767);
+        t->setVisible(s.viditelne);
+    }
+    for (auto it = m_popisky.cbegin(); it != m_popisky.cend(); ++it) {
+        const StavPopisku& s = f.popisek(it.key());
+        it.value()->setText(s.text);
+        it.value()->setToolTip(s.tip);
+        it.value()->setVisible(s.viditelny);
+        // Captions grey while a job composes, as the form is then closed.
+        it.value()->setEnabled(povolen);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const SlovaRadku& s = f.slova(k);
+        const QStringList casti = {s.slova.smer, s.slova.pocet, s.slova.podstatne};
+        const QLineEdit* datum = Text(k == 0 ? Pole::Text10 : k == 1 ? Pole::Text8 : Pole::Text9);
+        int x = datum->geometry().right() + 6;
+        for (int i = 0; i < 3; ++i) {
+            QLabel* l = m_slova[k][i];
+            l->setText(casti[i]);
+            l->adjustSize();
+            l->move(x, datum->y() + 4);
+            x += l->width() - 1;
+            l->setVisible(s.viditelne);
+        }
+    }
+
+    const auto naplnSeznam = [](QComboBox* c, const QStringList& texty, int vybrany) {
+        QStringList stavajici;
+        for (int i = 0; i < c->count(); ++i)
+            stavajici << c->itemText(i);
+        if (stavajici != texty) {
+            c->clear();
+            c->addItems(texty);
+        }
+        c->setCurrentIndex(vybrany);
+    };
+    QStringList odberatele, vyrobky;
+    for (const PolozkaOdberatele& p : f.seznamOdberatelu())
+        odberatele << p.text;
+    for (const PolozkaVyrobku& p : f.seznamVyrobku())
+        vyrobky << p.text;
+    naplnSeznam(m_combo2, odberatele, f.vybranyOdberatel());
+    naplnSeznam(m_combo1, vyrobky, f.vybranyVyrobek());
+
+    for (int i = 1; i <= 11; ++i) {
+        QPushButton* b = m_tlacitka[i];
+        b->setText(n.tlacitko(i).popisek);
+        b->setEnabled(n.tlacitko(i).povoleno);
+    }
+    m_tlacitka[9]->setText(f.popisek(Popisek::Command9).text);
+    m_tlacitka[9]->setVisible(f.popisek(Popisek::Command9).viditelny);
+    m_tlacitka[11]->setText(f.popisek(Popisek::Command11).text);
+    m_tlacitka[1]->setDefault(n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled);
+    const int levy = n.levyOkrajCommand1() / twipuNaPixel;
+    m_tlacitka[1]->setGeometry(levy, m_tlacitka[1]->y(), n.sirkaCommand1() / twipuNaPixel,
+                               m_tlacitka[1]->height());
+    m_vykresluji = false;
+}
+
+void OknoVardeku::Rozvrhni()
+{
+    if (isMinimized() || !isVisible())
+        return;
+    VstupRozvrzeni v;
+    v.sirka = width();
+    v.vyska = height();
+    v.maximalizovano = isMaximized();
+    v.priblizeno = m_logika.nahled().priblizeno();
+    v.stranaEtiket = m_web.Titulek() == TitulekEtiket;
+    v.vyskaPanelu = m_picture1->height();
+    const Rozvrzeni r = ::Rozvrhni(v);
+    if (r.sirka != width() || r.vyska != height()) {
+        resize(r.sirka, r.vyska);
+        return; // the resize lays the window out again
+    }
+    m_combo2->resize(SirkaKOkraji(m_combo2->x(), r.sirka), m_combo2->height());
+    m_combo1->resize(SirkaKOkraji(m_combo1->x(), r.sirka), m_combo1->height());
+    m_picture2->setGeometry(v.levyOkrajNahledu, v.horniOkrajNahledu, r.sirkaNahledu,
+                            r.vyskaNahledu);
+    m_web.Pohled()->resize(r.sirkaProhlizece, r.vyskaProhlizece);
+    m_ramecek->setGeometry(v.levyOkrajNahledu - 1, v.horniOkrajNahledu - 1, r.sirkaRamecku,
+                           r.vyskaRamecku);
+    m_tlacitka[7]->setVisible(r.priblizeniViditelne);
+    if (r.zvetseniStranky)
+        m_web.NastavZvetseni(*r.zvetseniStranky);
+    m_picture1->move(levyOkraj, r.horniOkrajPanelu);
+    m_frame1->move(levyOkraj, r.horniOkrajEvidence);
+}
+
+void OknoVardeku::resizeEvent(QResizeEvent* udalost)
+{
+    QWidget::resizeEvent(udalost);
+    Rozvrhni();
+}
+
+void OknoVardeku::changeEvent(QEvent* udalost)
+{
+    QWidget::changeEvent(udalost);
+    if (udalost->type() == QEvent::WindowStateChange)
+        Rozvrhni();
+}
+
+void OknoVardeku::closeEvent(QCloseEvent* udalost)
+{
+    if (m_konci) {
+        udalost->accept();
+        return;
+    }
+    const QRect normalni = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const int stav = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    Bezpecne([&] {
+        m_logika.Ukonci({normalni.x() * twipuNaPixel, normalni.y() * twipuNaPixel,
+                         normalni.width() * twipuNaPixel, normalni.height() * twipuNaPixel},
+                        stav);
+    });
+    udalost->accept();
+}
+
+bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::MouseButtonPress) {
+        for (auto it = m_popisky.cbegin(); it != m_popisky.cend(); ++it) {
+            if (it.value() == objekt && m_logika.nahled().formularPovolen()) {
+                const Popisek p = it.key();
+                Bezpecne([&] { m_logika.formular().KlikNaZastupce(p); });
+                return true;
+            }
+        }
+    }
+    if (udalost->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objekt, udalost);
+    auto* klavesa = static_cast<QKeyEvent*>(udalost);
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (!widget || widget->window() != this)
+        return QWidget::eventFilter(objekt, udalost);
+
+    // The window sees its keys before its controls.
+    const int k = klavesa->key();
+    const bool funkcni = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
+                         (k >= Qt::Key_F1 && k <= Qt::Key_F9);
+    if (funkcni && !qobject_cast<QComboBox*>(objekt)) {
+        bool vyrizeno = false;
+        Bezpecne([&] { vyrizeno = m_logika.Klavesa(k); });
+        if (vyrizeno)
+            return true;
+    }
+    QLineEdit* t = qobject_cast<QLineEdit*>(objekt);
+    const Pole pole = t ? PoleWidgetu(t) : Pole::Zadne;
+    if (pole == Pole::Zadne)
+        return QWidget::eventFilter(objekt, udalost);
+    FormularUlohy& f = m_logika.formular();
+    bool spotrebovano = false;
+    const int zacatek = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
+    Bezpecne([&] {
+        spotrebovano = f.Klavesa(pole, k, zacatek, static_cast<int>(t->selectedText().size()));
+    });
+    if (spotrebovano)
+        return true;
+    const QString znaky = klavesa->text();
+    if (znaky.size() == 1 && znaky[0].isPrint()) {
+        const QChar propusteny = f.ZnakKlavesy(pole, znaky[0]);
+        if (propusteny.isNull())
+            return true;
+        if (propusteny != znaky[0]) {
+            t->insert(QString(propusteny));
+            Bezpecne([&] { f.ZmenaTextu(pole, t->text()); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
