@@ -62,21 +62,36 @@ Obraz NactiPgm(const QString& soubor)
     return obraz;
 }
 
-// One page: each horizontal band of ink is read on its own, as a scanner aims at one symbol
-// at a time (ZXing 1.4 cannot gather several one-dimensional symbols of a page: it asserts).
-// Bands that hold no barcode, such as lines of text, give nothing.
+// A pixel row crosses this many separate stretches of ink at least where it runs through bars
+// or a line of text; the frame of a label, its table rules and a lone glyph edge cross fewer.
+constexpr int UsekuObsahu = 8;
+
+// One page: each horizontal band of content is read on its own, as a scanner aims at one
+// symbol at a time (ZXing 1.4 cannot gather several one-dimensional symbols of a page: it
+// asserts). Bands are parted by rows that cross only a few stretches of ink, so the vertical
+// lines of a label's frame, which run through every row beside the barcodes, do not join the
+// barcodes into one band. Bands that hold no barcode, such as lines of text, give nothing.
 QStringList DekodujObraz(const Obraz& obraz)
 {
     const auto* pixely = reinterpret_cast<const uint8_t*>(obraz.pixely.constData());
     const auto maInkoust = [&](int y) {
         const uint8_t* radek = pixely + qsizetype(y) * obraz.sirka;
-        return std::any_of(radek, radek + obraz.sirka, [](uint8_t p) { return p < 128; });
+        int useky = 0;
+        bool tmavy = false;
+        for (int x = 0; x < obraz.sirka && useky < UsekuObsahu; ++x) {
+            const bool t = radek[x] < 128;
+            if (t && !tmavy)
+                ++useky;
+            tmavy = t;
+        }
+        return useky >= UsekuObsahu;
     };
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::Code128);
     hints.setTryRotate(false);
 
-    QStringList texty;
+    // The bands, each as its first row and the row after its last.
+    QList<std::pair<int, int>> pasy;
     int y = 0;
     while (y < obraz.vyska) {
         if (!maInkoust(y)) {
@@ -86,9 +101,17 @@ QStringList DekodujObraz(const Obraz& obraz)
         const int zacatek = y;
         while (y < obraz.vyska && maInkoust(y))
             ++y;
-        // The band with a little white above and below.
-        const int od = std::max(0, zacatek - 8);
-        const int vyska = std::min(obraz.vyska, y + 8) - od;
+        pasy.append({zacatek, y});
+    }
+
+    QStringList texty;
+    for (qsizetype i = 0; i < pasy.size(); ++i) {
+        // The band with a little white above and below, but none of its neighbours' rows: a
+        // few rows of the next symbol would be read as one more symbol.
+        const int predchozi = i > 0 ? pasy[i - 1].second : 0;
+        const int dalsi = i + 1 < pasy.size() ? pasy[i + 1].first : obraz.vyska;
+        const int od = std::max(predchozi, pasy[i].first - 8);
+        const int vyska = std::min(dalsi, pasy[i].second + 8) - od;
         const ZXing::Result r = ZXing::ReadBarcode(
             {pixely + qsizetype(od) * obraz.sirka, obraz.sirka, vyska, ZXing::ImageFormat::Lum},
             hints);
@@ -97,6 +120,32 @@ QStringList DekodujObraz(const Obraz& obraz)
                          QString::fromStdString(r.text());
     }
     return texty;
+}
+
+// The pages of a PDF as greyscale images at a resolution; nothing when they cannot be made.
+std::optional<QList<Obraz>> Rastr(const QString& pdf, int dpi, QString& chyba)
+{
+    QTemporaryDir slozka;
+    if (!Spust(QStringLiteral(PDFTOPPM_EXECUTABLE),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf,
+                slozka.filePath(QStringLiteral("strana"))},
+               chyba))
+        return std::nullopt;
+    // pdftoppm numbers the pages with as many digits as the last one needs.
+    QStringList soubory = QDir(slozka.path()).entryList({QStringLiteral("strana-*.pgm")});
+    std::sort(soubory.begin(), soubory.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    QList<Obraz> obrazy;
+    for (const QString& soubor : soubory) {
+        Obraz obraz = NactiPgm(slozka.filePath(soubor));
+        if (obraz.sirka == 0) {
+            chyba = soubor + QStringLiteral(" is not an 8-bit PGM");
+            return std::nullopt;
+        }
+        obrazy << std::move(obraz);
+    }
+    return obrazy;
 }
 
 } // namespace
@@ -152,28 +201,60 @@ PopisPdf PopisDokumentu(const QString& pdf)
     return popis;
 }
 
+bool VsechnyA5(const QStringList& velikosti, qsizetype pocet)
+{
+    if (velikosti.size() != pocet)
+        return false;
+    static const QRegularExpression tvar(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts"));
+    for (const QString& v : velikosti) {
+        const QRegularExpressionMatch m = tvar.match(v);
+        if (!m.hasMatch() || qAbs(m.captured(1).toDouble() - 419.53) > 1 ||
+            qAbs(m.captured(2).toDouble() - 595.28) > 1)
+            return false;
+    }
+    return true;
+}
+
 QList<QStringList> DekodujStranky(const QString& pdf)
 {
-    QTemporaryDir slozka;
     QString chyba;
-    if (!Spust(QStringLiteral(PDFTOPPM_EXECUTABLE),
-               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), pdf,
-                slozka.filePath(QStringLiteral("strana"))},
-               chyba))
+    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, 300, chyba);
+    if (!obrazy)
         return {{QStringLiteral("chyba: ") + chyba}};
     QList<QStringList> stranky;
-    // pdftoppm numbers the pages with as many digits as the last one needs.
-    QStringList soubory = QDir(slozka.path()).entryList({QStringLiteral("strana-*.pgm")});
-    std::sort(soubory.begin(), soubory.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (const QString& soubor : soubory) {
-        const Obraz obraz = NactiPgm(slozka.filePath(soubor));
-        if (obraz.sirka == 0)
-            stranky << QStringList{QStringLiteral("chyba: ") + soubor +
-                                   QStringLiteral(" is not an 8-bit PGM")};
-        else
-            stranky << DekodujObraz(obraz);
-    }
+    for (const Obraz& obraz : *obrazy)
+        stranky << DekodujObraz(obraz);
     return stranky;
+}
+
+std::optional<QList<QRectF>> ObsahStranek(const QString& pdf)
+{
+    constexpr int dpi = 100;
+    QString chyba;
+    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, dpi, chyba);
+    if (!obrazy)
+        return std::nullopt;
+    constexpr double mmNaBod = 25.4 / dpi;
+    QList<QRectF> obsahy;
+    for (const Obraz& obraz : *obrazy) {
+        const auto* pixely = reinterpret_cast<const uint8_t*>(obraz.pixely.constData());
+        int vlevo = obraz.sirka, vpravo = -1, nahore = obraz.vyska, dole = -1;
+        for (int y = 0; y < obraz.vyska; ++y) {
+            for (int x = 0; x < obraz.sirka; ++x) {
+                // Light grey print counts too: the label's smallest text is grey.
+                if (pixely[qsizetype(y) * obraz.sirka + x] < 224) {
+                    vlevo = std::min(vlevo, x);
+                    vpravo = std::max(vpravo, x);
+                    nahore = std::min(nahore, y);
+                    dole = std::max(dole, y);
+                }
+            }
+        }
+        if (vpravo < 0)
+            obsahy << QRectF();
+        else
+            obsahy << QRectF(vlevo * mmNaBod, nahore * mmNaBod, (vpravo + 1 - vlevo) * mmNaBod,
+                             (dole + 1 - nahore) * mmNaBod);
+    }
+    return obsahy;
 }

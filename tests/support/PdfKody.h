@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What a printed PDF holds, read by independent tools: poppler's pdfinfo, pdftotext and
 // pdftoppm, and ZXing for the barcodes, as a scanner reads them off the printed page.
@@ -17,11 +19,20 @@ struct PopisPdf {
 /// Pages, their sizes and their text lines.
 PopisPdf PopisDokumentu(const QString& pdf);
 
+/// True when there are that many pages, each A5 portrait (148 × 210 mm, 419.53 × 595.28 pt;
+/// Chromium rounds to its own units, well within a point), sizes as PopisPdf gives them.
+bool VsechnyA5(const QStringList& velikosti, qsizetype pocet);
+
 /// The barcodes on every page, read from the page rasterised at 300 dpi: one list per page,
 /// top to bottom, each as its symbology identifier followed by its content ("]C1" and the
-/// element string with GS (0x1D) for FNC1). A page whose raster cannot be made gives a list
-/// with one entry starting "chyba: ".
+/// element string with GS (0x1D) for FNC1). When the pages cannot be rasterised, one list with
+/// one entry starting "chyba: ".
 QList<QStringList> DekodujStranky(const QString& pdf);
+
+/// Where each page carries print: the bounding box of everything not white, in millimetres from
+/// the page's top left corner (an empty rectangle for a blank page); nothing when the PDF cannot
+/// be rasterised.
+std::optional<QList<QRectF>> ObsahStranek(const QString& pdf);
 
 /// What a scanner reads from a GS1-128 symbol of data with "--" as the FNC1 marker.
 QString CteniGs1(const QString& data);

@@ -24,22 +24,6 @@ constexpr int Limit = 30000;
 
 using Stav = VysledekTiskuStranky::Stav;
 
-// True when every page is A5 portrait (148 × 210 mm, 419.53 × 595.28 pt; Chromium rounds to
-// its own units, well within a point).
-bool VsechnyA5(const QStringList& velikosti, qsizetype pocet)
-{
-    if (velikosti.size() != pocet)
-        return false;
-    const QRegularExpression tvar(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts"));
-    for (const QString& v : velikosti) {
-        const QRegularExpressionMatch m = tvar.match(v);
-        if (!m.hasMatch() || qAbs(m.captured(1).toDouble() - 419.53) > 1 ||
-            qAbs(m.captured(2).toDouble() - 595.28) > 1)
-            return false;
-    }
-    return true;
-}
-
 // Qt's CUPS support keeps the dialog's advanced options in this printer engine property.
 const auto CupsVolbyQt = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 

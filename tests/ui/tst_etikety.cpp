@@ -1,0 +1,341 @@
+#include "label/Tisk.h"
+
+#include "CupsFixture.h"
+#include "Konfigurace.h"
+#include "PdfKody.h"
+#include "ScriptedObsluha.h"
+#include "TestFolder.h"
+#include "label/Gs1.h"
+#include "label/TiskovaStranka.h"
+#include "ui/Jazyky.h"
+#include "ui/ProhlizecWebEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+// A warehouse's check of whole label jobs: the job composes the labels as the prepare button
+// starts it, the preview shows the print page, printing sends it without a dialog to a real
+// CUPS queue, and what the queue received is read back as a scanner and a person read the
+// paper: one A5 page per label copy, every barcode decoding to the element strings of its
+// unit in order, nothing but the label's own print on the page, and nothing so close to the
+// paper's edge that a printer could lose it.
+
+namespace {
+
+constexpr int Limit = 30000;
+
+const QDate dnes(2026, 12, 5);
+constexpr qint32 PrvniPoradi = 41;
+
+// A printer cannot print the outermost millimetres of a sheet.
+constexpr double Okraj = 4.0;
+constexpr double SirkaA5 = 148.0;
+constexpr double VyskaA5 = 210.0;
+
+enum Vyrobky { Eidam, Sunka, Smesna, Dort, EidamAnglicky, EidamPlatky };
+enum Odberatele { Coop, Tesco, Jednota, Albert, Druzstvo };
+
+Vyrobek NovyVyrobek(const QString& nazev, const QString& eanSJ, const QString& eanOJ, float brutto,
+                    qint16 trvanlivost, bool spotrebujte, qint16 pocet, int jazyk = -1)
+{
+    Vyrobek v;
+    v.nazev = nazev;
+    v.eanSJ = eanSJ;
+    v.eanOJ = eanOJ;
+    v.brutto = brutto;
+    v.trvanlivost = trvanlivost;
+    v.spotrebujte = spotrebujte;
+    v.pocet = pocet;
+    v.jazyk = jazyk;
+    return v;
+}
+
+Databaze Vzor()
+{
+    Databaze db;
+    db.vyrobky = {
+        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
+        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
+        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
+        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
+        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
+                    Anglicky),
+        // The longest name a product may have.
+        NovyVyrobek("Eidam 30% plátky 100 g karton 10", "8594001234561", "18594001234568", 12.0f,
+                    60, false, 40),
+    };
+    db.vyrobky[Smesna].heterogenni = true;
+    db.odberatele = {{"", Cesky, true, "Coop Tábor"},
+                     {"", Anglicky, false, "Tesco UK"},
+                     {"", StaryTyp, true, "Jednota"},
+                     {"", Cesky, false, "Albert"},
+                     // The longest name a customer may have.
+                     {"", Cesky, true, "Zemědělské družstvo Vysočina a.s"}};
+    db.nastaveni.hmotnostPalety = 25;
+    db.nastaveni.maxJednotek = 20;
+    db.nastaveni.desetinnaMista = 2;
+    db.nastaveni.vychoziJazyk = Cesky;
+    return db;
+}
+
+// The SSCC of the k-th unit of the job, from 0.
+QString SsccJednotky(int k)
+{
+    return Sscc(PrvniPoradi + k).value();
+}
+
+// C2 of the k-th unit: the SSCC, and AI 90 with the consumer-unit EAN when given.
+QString C2Jednotky(int k, const QString& eanSJ = {})
+{
+    return QStringLiteral("00") + SsccJednotky(k) +
+           (eanSJ.isEmpty() ? QString() : QStringLiteral("90") + eanSJ);
+}
+
+// Keeps the printout for a look when VARDEK_ETIKETY_PDF names a folder.
+void UschovejPdf(const QString& soubor)
+{
+    const QString slozka = qEnvironmentVariable("VARDEK_ETIKETY_PDF");
+    if (slozka.isEmpty())
+        return;
+    QDir().mkpath(slozka);
+    static const QRegularExpression jinyZnak(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString cil = slozka + u'/' +
+                        QString::fromLatin1(QTest::currentDataTag()).replace(jinyZnak, "-") +
+                        QStringLiteral(".pdf");
+    QFile::remove(cil);
+    QFile::copy(soubor, cil);
+}
+
+} // namespace
+
+class TestEtikety : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void printedLabelsScanAsTheirUnits_data();
+    void printedLabelsScanAsTheirUnits();
+};
+
+void TestEtikety::initTestCase()
+{
+    QVERIFY2(cups_test::PouzijTiskarnu(),
+             "needs the print system of tests/cups/cupsd-test.sh (CTest fixture \"cups\")");
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void TestEtikety::cleanup()
+{
+    cups_test::ZrusUlohy();
+}
+
+void TestEtikety::printedLabelsScanAsTheirUnits_data()
+{
+    QTest::addColumn<int>("vyrobek");
+    QTest::addColumn<int>("odberatel");
+    QTest::addColumn<QString>("objednavka");
+    QTest::addColumn<QString>("dodaciList");
+    QTest::addColumn<QString>("sarze");
+    QTest::addColumn<int>("obchodniJednotky");
+    QTest::addColumn<int>("etiketNaPaletu");
+    QTest::addColumn<int>("kopii");               // label pages per unit
+    QTest::addColumn<QString>("dotazPaleta");     // count named by the pallet-board question
+    QTest::addColumn<bool>("naPodlozce");         // the operator's answer to it
+    QTest::addColumn<QStringList>("hmotnosti");   // net weights the operator types, one a unit
+    QTest::addColumn<QString>("zahlavi");         // the text every page begins with
+    QTest::addColumn<QList<QStringList>>("kody"); // each unit's element strings, top to bottom
+
+    const QString obj = QStringLiteral("OBJ-7");
+    const QString dl = QStringLiteral("DL 15");
+    const QString a12 = QStringLiteral("A12");
+    const QString eidam40 = QStringLiteral("02185940012345683740--3302050500"); // 40 × 12 + 25
+    const QString trvanlivost = QStringLiteral("1527020310A12"); // best before +60 days, batch
+    const QString ai90 = QStringLiteral("08594001234561");
+
+    QTest::newRow("Czech product label, AI 90, last pallet without a board")
+        << int(Eidam) << int(Coop) << obj << dl << a12 << 95 << 1 << 1 << "15" << false
+        << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
+        << QList<QStringList>{
+               {eidam40, trvanlivost, C2Jednotky(0, ai90)},
+               {eidam40, trvanlivost, C2Jednotky(1, ai90)},
+               {"02185940012345683715--3302018000", trvanlivost, C2Jednotky(2, ai90)}}; // 15 × 12
+    QTest::newRow("English product label, two labels a pallet")
+        << int(EidamAnglicky) << int(Tesco) << obj << dl << a12 << 120 << 2 << 2 << "" << false
+        << QStringList{} << "Tesco UK Purchase order: OBJ-7 Delivery note: DL 15"
+        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0)},
+                              {eidam40, trvanlivost, C2Jednotky(1)},
+                              {eidam40, trvanlivost, C2Jednotky(2)}};
+    QTest::newRow("Czech net-weight label, use by")
+        << int(Sunka) << int(Albert) << obj << dl << a12 << 25 << 1 << 1 << "" << false
+        << QStringList{"412,5", "398", "201,75"} << "Albert Objednávka: OBJ-7 Dodací list: DL 15"
+        << QList<QStringList>{{"02085940012345853710--3102041250", "1726122610A12", C2Jednotky(0)},
+                              {"02085940012345853710--3102039800", "1726122610A12", C2Jednotky(1)},
+                              {"02085940012345853705--3102020175", "1726122610A12", C2Jednotky(2)}};
+    QTest::newRow("one trade unit a pallet, production date, two labels a pallet")
+        << int(Dort) << int(Coop) << obj << dl << a12 << 3 << 2 << 2 << "" << false << QStringList{}
+        << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
+        << QList<QStringList>{{"01085940012346083302027500", "1126120510A12", C2Jednotky(0)},
+                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(1)},
+                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(2)}};
+    QTest::newRow("longest customer, product, order, delivery note and batch")
+        << int(EidamPlatky) << int(Druzstvo) << "ZAK-2026-00001234567"
+        << "DL-2026-000000012345"
+        << "L2026-12-05/AB" << 120 << 1 << 1 << "" << false << QStringList{}
+        << "Zemědělské družstvo Vysočina a.s Objednávka: ZAK-2026-00001234567 Dodací list: "
+           "DL-2026-000000012345"
+        << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)},
+                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)},
+                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}};
+    QTest::newRow("mixed unit in Czech")
+        << int(Smesna) << int(Coop) << obj << dl << a12 << 3 << 1 << 1 << "" << false
+        << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}};
+    QTest::newRow("old label type, last pallet on a board")
+        << int(Eidam) << int(Jednota) << obj << dl << a12 << 100 << 1 << 1 << "20" << true
+        << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
+        << QList<QStringList>{
+               {eidam40, trvanlivost, C2Jednotky(0, ai90)},
+               {eidam40, trvanlivost, C2Jednotky(1, ai90)},
+               {"02185940012345683720--3302026500", trvanlivost, C2Jednotky(2, ai90)}}; // + board
+    QTest::newRow("old label type, mixed unit, two labels a pallet")
+        << int(Smesna) << int(Jednota) << obj << dl << a12 << 3 << 2 << 2 << "" << false
+        << QStringList{} << "Heterogenní nestandardní jednotka Dodavatel:"
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}};
+}
+
+void TestEtikety::printedLabelsScanAsTheirUnits()
+{
+    QFETCH(int, vyrobek);
+    QFETCH(int, odberatel);
+    QFETCH(QString, objednavka);
+    QFETCH(QString, dodaciList);
+    QFETCH(QString, sarze);
+    QFETCH(int, obchodniJednotky);
+    QFETCH(int, etiketNaPaletu);
+    QFETCH(int, kopii);
+    QFETCH(QString, dotazPaleta);
+    QFETCH(bool, naPodlozce);
+    QFETCH(QStringList, hmotnosti);
+    QFETCH(QString, zahlavi);
+    QFETCH(QList<QStringList>, kody);
+
+    // A program folder with the logo the labels show.
+    TestFolder slozka;
+    slozka.mkdir(QStringLiteral("Uloziste/Kody"));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
+    const ProgramFolder program = slozka.folder();
+
+    Databaze db = Vzor();
+    db.nastaveni.etiketNaPaletu = static_cast<quint8>(etiketNaPaletu);
+    UdajeFormulare f;
+    f.vyrobek = vyrobek;
+    f.odberatel = odberatel;
+    f.textVyrobku = db.vyrobky[vyrobek].nazev;
+    f.pocetOJ = QString::number(obchodniJednotky);
+    f.sarze = sarze;
+    f.objednavka = objednavka;
+    f.dodaciList = dodaciList;
+    f.dnyDodani = QStringLiteral("2");
+    f.dnyVyroby = QStringLiteral("0");
+    f.popisekData = QStringLiteral("Datum výroby:");
+
+    ScriptedObsluha obsluha;
+    if (!dotazPaleta.isEmpty())
+        obsluha
+            .expectMessage(QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                          "počtem obchodních jednotek %1 přepravována na "
+                                          "paletové podložce?")
+                               .arg(dotazPaleta),
+                           QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+            .answer(naPodlozce ? Tlacitko::Ano : Tlacitko::Ne);
+    for (const QString& hmotnost : hmotnosti)
+        obsluha
+            .expectPrompt(QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
+                          QStringLiteral("Hmotnost"), ProstyDotaz, false)
+            .answer(hmotnost);
+
+    // The prepare button: the job composes the labels and writes the print page.
+    const VysledekTisku vysledek =
+        Tisk(KontextTisku{program, obsluha, db, PrvniPoradi, dnes}, f, obchodniJednotky);
+    QCOMPARE(vysledek.konec, VysledekTisku::Konec::Hotovo);
+    QCOMPARE(vysledek.pocetLJ, kody.size());
+    QVERIFY(obsluha.allAnswered());
+
+    // The preview shows the print page; the print button sends it to the default printer.
+    ProhlizecWebEngine prohlizec(obsluha);
+    QSignalSpy nacteno(&prohlizec, &Prohlizec::NacteniDokonceno);
+    prohlizec.Otevri(program.cesta(CestaTiskoveStranky));
+    QVERIFY(nacteno.wait(Limit));
+    QCOMPARE(prohlizec.Titulek(), QStringLiteral("Etiketa vygenerovaná Vardekem"));
+    const qsizetype zpravPredTiskem = obsluha.messages().size();
+    const VysledekTiskuStranky tisk = prohlizec.Vytiskni(false);
+    QCOMPARE(tisk.stav, VysledekTiskuStranky::Stav::Odeslano);
+    QCOMPARE(tisk.tiskarna, cups_test::Fronta);
+    QCOMPARE(obsluha.messages().size(), zpravPredTiskem);
+
+    const std::optional<QByteArray> pdf = cups_test::Uloha(tisk.uloha);
+    QVERIFY2(pdf, "the queue received no job");
+    slozka.writeBytes(QStringLiteral("vytisk.pdf"), *pdf);
+    const QString soubor = slozka.path(QStringLiteral("vytisk.pdf"));
+    UschovejPdf(soubor);
+
+    // One A5 page for every copy of every unit's label.
+    const qsizetype stran = kody.size() * kopii;
+    const PopisPdf popis = PopisDokumentu(soubor);
+    QVERIFY2(popis.ok, qPrintable(popis.chyba));
+    QCOMPARE(popis.velikosti.size(), stran);
+    QVERIFY2(VsechnyA5(popis.velikosti, stran), qPrintable(popis.velikosti.join(u',')));
+
+    // A scanner reads every barcode of every page as the data of that page's unit.
+    const QList<QStringList> prectene = DekodujStranky(soubor);
+    QCOMPARE(prectene.size(), stran);
+    for (qsizetype s = 0; s < stran; ++s) {
+        QStringList ocekavane;
+        for (const QString& data : kody[s / kopii])
+            ocekavane << CteniGs1(data);
+        QCOMPARE(prectene[s], ocekavane);
+    }
+
+    // Each page holds its own label whole, from the header line to the footer, and nothing a
+    // browser adds (address, title, date, page number).
+    const QString paticka =
+        QStringLiteral("Vytvořeno programem Vardek %1 · %2")
+            .arg(QString::fromUtf8(konfigurace::Verze), QString::fromUtf8(konfigurace::WebVyrobce));
+    for (qsizetype s = 0; s < stran; ++s) {
+        const QStringList& radky = popis.radky[s];
+        const QString text = radky.join(u' ').simplified();
+        // A header line broken at a hyphen reads with a space there.
+        QVERIFY2(QString(text).remove(u' ').startsWith(QString(zahlavi).remove(u' ')),
+                 qPrintable(text));
+        QCOMPARE(radky.last().simplified(), paticka);
+        QVERIFY2(text.contains(QStringLiteral("(00)") + SsccJednotky(int(s / kopii))),
+                 qPrintable(text));
+        for (const QString& cizi : {QStringLiteral("Etiketa vygenerovaná"), QStringLiteral("file:"),
+                                    QStringLiteral("proTisk")})
+            QVERIFY2(!text.contains(cizi), qPrintable(cizi));
+    }
+
+    // Nothing lies in the strip along the paper's edge that printers cannot print.
+    const std::optional<QList<QRectF>> obsahy = ObsahStranek(soubor);
+    QVERIFY(obsahy);
+    QCOMPARE(obsahy->size(), stran);
+    const QRectF tisknutelne(Okraj, Okraj, SirkaA5 - 2 * Okraj, VyskaA5 - 2 * Okraj);
+    for (const QRectF& obsah : *obsahy) {
+        QVERIFY2(tisknutelne.contains(obsah),
+                 qPrintable(QStringLiteral("print at %1, %2 to %3, %4 mm")
+                                .arg(obsah.left())
+                                .arg(obsah.top())
+                                .arg(obsah.right())
+                                .arg(obsah.bottom())));
+    }
+}
+
+QTEST_MAIN(TestEtikety)
+#include "tst_etikety.moc"
