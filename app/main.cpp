@@ -60,10 +60,13 @@ int main(int argc, char* argv[])
         logika.Nacti();
         okno.PoNacteni();
         okno.show();
-        QMetaObject::invokeMethod(&okno, [&] {
-            if (QWidget* w = okno.findChild<QWidget*>(QStringLiteral("Combo1")))
-                w->setFocus();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &okno,
+            [&] {
+                if (QWidget* w = okno.findChild<QWidget*>(QStringLiteral("Combo1")))
+                    w->setFocus();
+            },
+            Qt::QueuedConnection);
         return aplikace.exec();
     } catch (const KonecProgramu&) {
         return 0;

@@ -66,9 +66,8 @@ OknoVardeku::OknoVardeku(HlavniOkno& logika, ProhlizecWebEngine& web, QWidget* r
         // A long job keeps the window painted; no input reaches it meanwhile.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    connect(&m_web, &Prohlizec::TitulekZmenen, this, [this](const QString& titulek) {
-        Bezpecne([&] { m_logika.TitulekZmenen(titulek); });
-    });
+    connect(&m_web, &Prohlizec::TitulekZmenen, this,
+            [this](const QString& titulek) { Bezpecne([&] { m_logika.TitulekZmenen(titulek); }); });
     connect(&m_web, &Prohlizec::NacteniDokonceno, this,
             [this] { Bezpecne([this] { m_logika.StrankaNactena(); }); });
     connect(qApp, &QApplication::focusChanged, this, &OknoVardeku::FokusZmenen);
@@ -133,12 +132,10 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(levyOkraj, 58, 510, 24);
     m_pole.insert(Pole::Combo1, m_combo1);
-    connect(m_combo2, &QComboBox::activated, this, [this](int i) {
-        Bezpecne([&] { m_logika.formular().VyberOdberatele(i); });
-    });
-    connect(m_combo1, &QComboBox::activated, this, [this](int i) {
-        Bezpecne([&] { m_logika.formular().VyberVyrobek(i); });
-    });
+    connect(m_combo2, &QComboBox::activated, this,
+            [this](int i) { Bezpecne([&] { m_logika.formular().VyberOdberatele(i); }); });
+    connect(m_combo1, &QComboBox::activated, this,
+            [this](int i) { Bezpecne([&] { m_logika.formular().VyberVyrobek(i); }); });
 
     // The left column: delivery note, batch, counts and the three date rows.
     const int x = levyOkraj + sloupecPoli;
@@ -214,24 +211,28 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_web.Pohled()->setObjectName(QStringLiteral("webTisk"));
     m_web.Pohled()->move(-2, -2);
 
-    const QList<std::pair<int, const char*>> tipy = {
-        {1, "Enter"}, {3, "Esc"}, {6, "F1"}, {5, "F2"}, {4, "F3"},
-        {10, "F4"},   {9, "F5"},  {2, "F8"}, {8, "F9"}};
+    const QList<std::pair<int, const char*>> tipy = {{1, "Enter"}, {3, "Esc"}, {6, "F1"},
+                                                     {5, "F2"},    {4, "F3"},  {10, "F4"},
+                                                     {9, "F5"},    {2, "F8"},  {8, "F9"}};
     for (const auto& [cislo, klavesa] : tipy) {
         m_tlacitka[cislo]->setToolTip(QStringLiteral("Klávesová zkratka: ") +
                                       QString::fromLatin1(klavesa));
     }
     const QList<std::pair<int, std::function<void()>>> akce = {
-        {1, [this] { m_logika.Command1(); }},  {2, [this] { m_logika.Command2(); }},
-        {3, [this] { m_logika.Command3(); }},  {4, [this] { m_logika.Command4(); }},
-        {5, [this] { m_logika.Command5(); }},  {6, [this] { m_logika.Command6(); }},
-        {7, [this] { m_logika.Command7(); }},  {8, [this] { m_logika.Command8(); }},
+        {1, [this] { m_logika.Command1(); }},
+        {2, [this] { m_logika.Command2(); }},
+        {3, [this] { m_logika.Command3(); }},
+        {4, [this] { m_logika.Command4(); }},
+        {5, [this] { m_logika.Command5(); }},
+        {6, [this] { m_logika.Command6(); }},
+        {7, [this] { m_logika.Command7(); }},
+        {8, [this] { m_logika.Command8(); }},
         {9, [this] { m_logika.formular().Command9(); }},
-        {10, [this] { m_logika.Command10(); }}, {11, [this] { m_logika.formular().Command11(); }},
+        {10, [this] { m_logika.Command10(); }},
+        {11, [this] { m_logika.formular().Command11(); }},
     };
     for (const auto& [cislo, a] : akce) {
-        connect(m_tlacitka[cislo], &QPushButton::clicked, this,
-                [this, a = a] { Bezpecne(a); });
+        connect(m_tlacitka[cislo], &QPushButton::clicked, this, [this, a = a] { Bezpecne(a); });
     }
     m_tlacitka[1]->raise();
 
