@@ -190,10 +190,11 @@ void OknoVardeku::VytvorOvladaciPrvky()
     // The register frame and the bottom panel.
     m_frame1 = new QGroupBox(QStringLiteral("Evidence"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->resize(sirkaSloupce, 36);
-    tlacitko(2, {6, 10, 96, 22}, m_frame1);
-    tlacitko(4, {108, 10, 96, 22}, m_frame1);
-    tlacitko(5, {210, 10, 96, 22}, m_frame1);
+    m_frame1->setFlat(true);
+    m_frame1->resize(sirkaSloupce, 38);
+    tlacitko(2, {0, 16, 100, 22}, m_frame1);
+    tlacitko(4, {106, 16, 100, 22}, m_frame1);
+    tlacitko(5, {212, 16, 100, 22}, m_frame1);
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->resize(sirkaSloupce, 28);

@@ -13,6 +13,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,7 @@ void ProhlizecWebEngine::Otevri(const QString& cesta)
     m_textova = false;
     const QUrl adresa = QUrl::fromLocalFile(cesta);
     m_umisteni = adresa.toString();
+    m_ceka = true;
     Stranka()->setUrl(adresa);
 }
 
@@ -92,6 +94,7 @@ void ProhlizecWebEngine::Zapis(const QString& html)
 
 void ProhlizecWebEngine::NactiText(const QString& html, const QUrl& zaklad)
 {
+    m_ceka = true;
     m_textova = true;
     m_text = html;
     m_zaklad = zaklad;
@@ -122,7 +125,12 @@ VysledekTiskuStranky ProhlizecWebEngine::Vytiskni(bool sDialogem)
 
 void ProhlizecWebEngine::SpustSkript(const QString& js)
 {
-    Stranka()->runJavaScript(js);
+    // A script meant for a page asked for a moment ago waits for it: run now, it would act on
+    // the page that is being replaced.
+    if (m_ceka)
+        m_fronta.append(js);
+    else
+        Stranka()->runJavaScript(js);
 }
 
 void ProhlizecWebEngine::Vyhodnot(const QString& js, std::function<void(const QVariant&)> hotovo)
@@ -184,10 +192,12 @@ void ProhlizecWebEngine::NastavTitulek(const QString& titulek)
 
 void ProhlizecWebEngine::Obnov()
 {
-    if (m_textova)
+    if (m_textova) {
         NactiText(m_text, m_zaklad);
-    else
+    } else {
+        m_ceka = true;
         Stranka()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    }
 }
 
 void ProhlizecWebEngine::NastavStylTela(const QString& vlastnost, const QString& hodnota)
@@ -244,6 +254,9 @@ void ProhlizecWebEngine::ZmenaNacitani(const QWebEngineLoadingInfo& info)
         [[fallthrough]];
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         m_nacita = false;
+        m_ceka = false;
+        for (const QString& js : std::exchange(m_fronta, {}))
+            Stranka()->runJavaScript(js);
         if (!m_titulekOhlasen) {
             m_titulekOhlasen = true;
             emit TitulekZmenen(Titulek());

@@ -72,5 +72,7 @@ private:
     QUrl m_velkyText;                         ///< the temporary file of the last such text
     int m_pocetVelkychTextu = 0;
     bool m_nacita = false;         ///< a page is loading
+    bool m_ceka = false;           ///< a navigation was asked for and has not finished
+    QStringList m_fronta;          ///< scripts for the page that is still on its way
     bool m_titulekOhlasen = false; ///< the loading page has reported its title
 };
