@@ -4,6 +4,7 @@
 //   B3  NactiDatabazi, against reading + decoding + splitting into lines
 
 #include "Pomery.h"
+#include "VelkaDatabaze.h"
 
 #include "common/Obsluha.h"
 #include "common/Text1250.h"
@@ -45,7 +46,8 @@ QString Gtin(qint64 zaklad)
     return cislice + QString::number(KontrolniCislice(liche));
 }
 
-// A program folder with a large, sealed database, made once.
+} // namespace
+
 const QString& SlozkaDatabaze()
 {
     static QTemporaryDir slozka;
@@ -100,6 +102,8 @@ const QString& SlozkaDatabaze()
     }();
     return cesta;
 }
+
+namespace {
 
 void B3_NactiDatabazi(benchmark::State& state)
 {
