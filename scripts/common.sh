@@ -6,6 +6,7 @@ VARDEK_BUILD=${VARDEK_BUILD:-$VARDEK_ROOT/build}
 
 # Debian packages the build, the tests and the benchmarks need.
 VARDEK_PACKAGES=(
+    clang-14 libclang-rt-14-dev # the fuzz targets (fuzz/run)
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libzxing-dev zint libzint-dev libbenchmark-dev xvfb xauth

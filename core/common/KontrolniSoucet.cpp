@@ -28,8 +28,21 @@ void PrubeznySoucet::pridej(QByteArrayView bajty)
 
 void PrubeznySoucet::pridej(QStringView text)
 {
-    for (const QChar c : text)
-        pridejKod(c.unicode() < 0x80 ? c.unicode() : KodCp1250(c));
+    const auto kod = [](QChar c) -> quint64 {
+        return c.unicode() < 0x80 ? c.unicode() : static_cast<quint64>(KodCp1250(c));
+    };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n && m_vaha != 0; ++i)
+        pridejKod(static_cast<int>(kod(text[i])));
+    quint64 soucet = 0;
+    for (; i + 6 <= n; i += 6) {
+        soucet += kod(text[i]) + 2 * kod(text[i + 1]) + 3 * kod(text[i + 2]) +
+                  4 * kod(text[i + 3]) + 5 * kod(text[i + 4]) + 6 * kod(text[i + 5]);
+    }
+    m_soucet += soucet % Modul;
+    for (; i < n; ++i)
+        pridejKod(static_cast<int>(kod(text[i])));
     m_soucet %= Modul;
 }
 

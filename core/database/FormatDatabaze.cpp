@@ -4,23 +4,23 @@
 
 namespace {
 
-// Position of the first CR at or after od, or n. Four characters are tested at a time: a lane
-// of the 64-bit word is zero after the XOR exactly where a CR stands.
-qsizetype NajdiCR(const char16_t* data, qsizetype od, qsizetype n)
+// Position of the first znak at or after od, or n. Four characters are tested at a time: a
+// lane of the 64-bit word is zero after the XOR exactly where the character stands.
+qsizetype NajdiZnak(const char16_t* data, qsizetype od, qsizetype n, char16_t znak)
 {
-    constexpr quint64 cr = 0x000D000D000D000DULL;
+    const quint64 hledany = 0x0001000100010001ULL * znak;
     constexpr quint64 jednicky = 0x0001000100010001ULL;
     constexpr quint64 horniBity = 0x8000800080008000ULL;
     qsizetype i = od;
     for (; i + 4 <= n; i += 4) {
         quint64 slovo;
         std::memcpy(&slovo, data + i, sizeof slovo);
-        const quint64 x = slovo ^ cr;
+        const quint64 x = slovo ^ hledany;
         if ((x - jednicky) & ~x & horniBity)
             break;
     }
     for (; i < n; ++i) {
-        if (data[i] == u'\r')
+        if (data[i] == znak)
             return i;
     }
     return n;
@@ -31,7 +31,8 @@ qsizetype NajdiKonecRadku(QStringView text, qsizetype od)
 {
     const char16_t* const data = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = NajdiCR(data, od, n); i + 1 < n; i = NajdiCR(data, i + 1, n)) {
+    for (qsizetype i = NajdiZnak(data, od, n, u'\r'); i + 1 < n;
+         i = NajdiZnak(data, i + 1, n, u'\r')) {
         if (data[i + 1] == u'\n')
             return i;
     }
@@ -99,7 +100,7 @@ QChar OddelovacBunek(QStringView prvniRadek)
 
 Bunky RozdelBunky(QStringView radek, QChar oddelovac)
 {
-    // Cells are short: a plain loop beats a library search started for every cell.
+    // Cells are a few characters long: a plain loop beats any search started for each of them.
     Bunky bunky;
     const char16_t* zacatek = radek.utf16();
     const char16_t* const konec = zacatek + radek.size();

@@ -62,6 +62,25 @@ QByteArray CtiPovinny(const ProgramFolder& slozka, const QString& jmeno, Obsluha
     throw KonecProgramu{};
 }
 
+// The presence check and the reading of the three files: they are read at once, and only when one
+// is missing does the presence check ask for it, before anything else is shown.
+struct Soubory {
+    QByteArray vyrobky, prepinace, odberatele;
+};
+
+Soubory CtiSoubory(const ProgramFolder& slozka, Obsluha& obsluha)
+{
+    std::optional<QByteArray> vyrobky = CtiSoubor(slozka, databaze::SouborVyrobku);
+    std::optional<QByteArray> prepinace = CtiSoubor(slozka, databaze::SouborPrepinacu);
+    std::optional<QByteArray> odberatele = CtiSoubor(slozka, databaze::SouborOdberatelu);
+    if (vyrobky && prepinace && odberatele)
+        return {*std::move(vyrobky), *std::move(prepinace), *std::move(odberatele)};
+    OverPritomnost(slozka, obsluha);
+    return {CtiPovinny(slozka, databaze::SouborVyrobku, obsluha),
+            CtiPovinny(slozka, databaze::SouborPrepinacu, obsluha),
+            CtiPovinny(slozka, databaze::SouborOdberatelu, obsluha)};
+}
+
 // A normalising rewrite that did not reach the disk changes nothing in memory; the operator
 // learns that the file stays as it was.
 void Zapis(const ProgramFolder& slozka, const QString& jmeno, const QString& text, Obsluha& obsluha)
@@ -77,14 +96,13 @@ void Zapis(const ProgramFolder& slozka, const QString& jmeno, const QString& tex
 
 Databaze NactiDatabazi(const ProgramFolder& slozka, Obsluha& obsluha, bool poUlozeni)
 {
-    OverPritomnost(slozka, obsluha);
+    const Soubory soubory = CtiSoubory(slozka, obsluha);
     Databaze db;
     PrubeznySoucet soucet;
 
     // Products: the check value covers the file exactly as read.
-    const QByteArray vyrobky = CtiPovinny(slozka, databaze::SouborVyrobku, obsluha);
-    soucet.pridej(vyrobky);
-    NacteneVyrobky v = CtiVyrobky(ZCp1250(vyrobky));
+    soucet.pridej(soubory.vyrobky);
+    NacteneVyrobky v = CtiVyrobky(ZCp1250(soubory.vyrobky));
     if (v.nadLimit) {
         obsluha.Zprava(u"Maximální počet výrobků je "_s + QString::number(databaze::MaxVyrobku) +
                            u". Výrobky za touto hranicí budou ignorovány."_s,
@@ -96,16 +114,14 @@ Databaze NactiDatabazi(const ProgramFolder& slozka, Obsluha& obsluha, bool poUlo
     db.skupiny = std::move(v.skupiny);
 
     // Settings: the check value covers the text without its seal.
-    const NactenaNastaveni n =
-        CtiPrepinace(ZCp1250(CtiPovinny(slozka, databaze::SouborPrepinacu, obsluha)));
+    const NactenaNastaveni n = CtiPrepinace(ZCp1250(soubory.prepinace));
     if (!n.chyba.isEmpty())
         Konec(obsluha, n.chyba);
     soucet.pridej(n.obsah);
     db.nastaveni = n.nastaveni;
 
     // Customers: the check value covers the four-cell form.
-    NacteniOdberatele o = CtiOdberatele(
-        ZCp1250(CtiPovinny(slozka, databaze::SouborOdberatelu, obsluha)), n.nastaveni.vychoziJazyk);
+    NacteniOdberatele o = CtiOdberatele(ZCp1250(soubory.odberatele), n.nastaveni.vychoziJazyk);
     if (!o.chyba.isEmpty())
         Konec(obsluha, o.chyba);
     soucet.pridej(o.text);
