@@ -23,6 +23,7 @@ bool ZaregistrujPomer(Pomer pomer);
 /// Files for a floor: each an encoded path and its bytes.
 using SouboryPodlahy = std::vector<std::pair<QByteArray, QByteArray>>;
 
-/// The floor of file work: each file written with one open, write and close; false when one
-/// cannot be written.
-bool ZapisPodlahu(const SouboryPodlahy& soubory);
+/// The floor of file work: each file written with one open, write and close, emptied on open
+/// as a plain write does (vyprazdnit), or written over in place, which is the least work when
+/// the files already have these lengths; false when one cannot be written.
+bool ZapisPodlahu(const SouboryPodlahy& soubory, bool vyprazdnit = true);

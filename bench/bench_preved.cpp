@@ -104,9 +104,9 @@ void B2_Preved(benchmark::State& state)
 }
 BENCHMARK(B2_Preved);
 
-void B2_Floor(benchmark::State& state)
+void Podlaha(benchmark::State& state, const char* podslozka, bool vyprazdnit)
 {
-    const QString kody = Slozka().path() + QStringLiteral("/floor");
+    const QString kody = Slozka().path() + u'/' + QString::fromLatin1(podslozka);
     QDir().mkpath(kody);
     SouboryPodlahy soubory;
     for (const Retezec& r : Retezce()) {
@@ -115,15 +115,28 @@ void B2_Floor(benchmark::State& state)
             BitmapaKodu(ZakodujGs1128(r.data)));
     }
     for (auto _ : state) {
-        if (!ZapisPodlahu(soubory)) {
+        if (!ZapisPodlahu(soubory, vyprazdnit)) {
             state.SkipWithError("write failed");
             break;
         }
     }
 }
+
+void B2_Floor(benchmark::State& state)
+{
+    Podlaha(state, "floor", true);
+}
 BENCHMARK(B2_Floor);
+
+// The same files written over in place: the least work, for seeing what the encoding costs.
+void B2_FloorInPlace(benchmark::State& state)
+{
+    Podlaha(state, "floor-in-place", false);
+}
+BENCHMARK(B2_FloorInPlace);
 
 } // namespace
 
 VARDEK_POMER(B1, "B1_Vardek", "B1_Zint", 0.2);
 VARDEK_POMER(B2, "B2_Preved", "B2_Floor", 1.1);
+VARDEK_POMER(B2_in_place, "B2_Preved", "B2_FloorInPlace", 1.1);

@@ -92,7 +92,7 @@ void Tisk_(benchmark::State& state)
 }
 
 // The same files with the same bytes, written with open, write and close.
-void Floor_(benchmark::State& state)
+void Floor_(benchmark::State& state, bool vyprazdnit = true)
 {
     Zakazka z;
     z.Spust(static_cast<int>(state.range(0)));
@@ -105,7 +105,7 @@ void Floor_(benchmark::State& state)
         soubory.emplace_back(QFile::encodeName(f.fileName()), f.readAll());
     }
     for (auto _ : state) {
-        if (!ZapisPodlahu(soubory)) {
+        if (!ZapisPodlahu(soubory, vyprazdnit)) {
             state.SkipWithError("write failed");
             break;
         }
@@ -128,7 +128,11 @@ void B5_Floor(benchmark::State& state)
 {
     Floor_(state);
 }
+void B4_FloorInPlace(benchmark::State& state) { Floor_(state, false); }
+void B5_FloorInPlace(benchmark::State& state) { Floor_(state, false); }
 BENCHMARK(B4_Tisk)->Arg(20);
+BENCHMARK(B4_FloorInPlace)->Arg(20);
+BENCHMARK(B5_FloorInPlace)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(B4_Floor)->Arg(20);
 BENCHMARK(B5_Tisk)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(B5_Floor)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -137,3 +141,5 @@ BENCHMARK(B5_Floor)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 VARDEK_POMER(B4, "B4_Tisk", "B4_Floor", 1.3);
 VARDEK_POMER(B5, "B5_Tisk", "B5_Floor", 1.3);
+VARDEK_POMER(B4_in_place, "B4_Tisk", "B4_FloorInPlace", 1.3);
+VARDEK_POMER(B5_in_place, "B5_Tisk", "B5_FloorInPlace", 1.3);

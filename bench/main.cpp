@@ -44,10 +44,11 @@ bool ZaregistrujPomer(Pomer pomer)
     return true;
 }
 
-bool ZapisPodlahu(const SouboryPodlahy& soubory)
+bool ZapisPodlahu(const SouboryPodlahy& soubory, bool vyprazdnit)
 {
     for (const auto& [cesta, bajty] : soubory) {
-        const int fd = ::open(cesta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(cesta.constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC | (vyprazdnit ? O_TRUNC : 0), 0644);
         if (fd < 0)
             return false;
         const bool cele = ::write(fd, bajty.constData(), bajty.size()) == bajty.size();

@@ -140,9 +140,10 @@ bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlo
 
 bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
 {
-    Ohlas(OperaceSouboru::Zapis, absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
-    const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Written over in place and cut to length afterwards, not emptied first: a file of the
+    // same length (a job prepared again) then costs no freeing and reallocating of its blocks.
+    const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     const char* data = obsah.constData();
@@ -158,7 +159,10 @@ bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
         data += zapsano;
         zbyva -= zapsano;
     }
-    return ::close(fd) == 0;
+    struct stat stav {};
+    const bool delka = ::fstat(fd, &stav) == 0 &&
+                       (stav.st_size == obsah.size() || ::ftruncate(fd, obsah.size()) == 0);
+    return ::close(fd) == 0 && delka;
 }
 
 bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QString& cil)
