@@ -132,10 +132,25 @@ QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
         naDisku = m_casyNaDisku.insert(
             klicSlozky, CasyRady(m_slozka, relativniSlozka, evidence::PredponaArchivu,
                                  evidence::PriponaArchivu));
+    // Planned archive pages of this folder, by number; nearly always none or one.
+    QHash<qint64, const Zmena*> planovane;
+    const QString predpona = klicSlozky + u'\\' + evidence::PredponaArchivu;
+    for (auto i = m_podleCesty.cbegin(); i != m_podleCesty.cend(); ++i) {
+        if (!i.key().startsWith(predpona) || !i.key().endsWith(evidence::PriponaArchivu))
+            continue;
+        bool cislo = false;
+        const qint64 k = QStringView(i.key())
+                             .sliced(predpona.size(), i.key().size() - predpona.size() -
+                                                          evidence::PriponaArchivu.size())
+                             .toLongLong(&cislo);
+        if (cislo && Klic(relativniSlozka + u'\\' + JmenoArchivniStranky(k)) == i.key())
+            planovane.insert(k, &m_zmeny[*i]);
+    }
+    if (planovane.isEmpty())
+        return *naDisku;
     QList<qint64> casy;
     for (qint64 k = 0;; ++k) {
-        if (const Zmena* z =
-                Planovana(relativniSlozka + u'\\' + JmenoArchivniStranky(k))) {
+        if (const Zmena* z = planovane.value(k)) {
             if (!z->obsah)
                 break;
             casy.append(z->cas);
