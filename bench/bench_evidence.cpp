@@ -1,7 +1,10 @@
 // The register on an installation with 999 archive pages (999 979 registered serials) and a
 // nearly full current page (980 rows), with all its backups.
 //   B7  the start: Kontrola and NactiPoradi, against the floor of reading the register set
-//       (page, logo, index) once and stating every archive page
+//       (page, logo, index) once and stating every archive page (B7_Floor); Kontrola must
+//       verify two copies, the register and its backup, so it is also measured against
+//       doing that floor for both copies, each folder listed once as names are matched
+//       without regard to letter case (B7_FloorObeKopie)
 //   B8  one registration of a 20-unit job (check, entry, seal, backups, all through the
 //       journal), against the floor of writing the files that change (page, index and their
 //       backups) once each, atomically and durably
@@ -25,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -111,7 +115,13 @@ struct Instalace {
         koren.mkpath(QStringLiteral("Zaloha"));
         koren.mkpath(QStringLiteral("Uloziste/Kody"));
         Zapis(cesta(QStringLiteral("Uloziste/logo.jpg")), QByteArray(6288, '\x5A'));
-        Zapis(cesta(QStringLiteral("prepinace.txt")), "prepinace");
+        // The database and its backup from the last exit.
+        for (const char* soubor : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"}) {
+            const QString jmeno = QString::fromLatin1(soubor);
+            Zapis(cesta(jmeno), soubor);
+            Zapis(cesta(QStringLiteral("Zaloha/") + jmeno.left(1).toUpper() + jmeno.mid(1)),
+                  soubor);
+        }
         QString index = QStringLiteral("<title>Archiv evidence</title>");
         QString stranka = HlavickaStranky(QStringLiteral("archiv.html"));
         // Block by block, so that no more than one page is in memory.
@@ -177,34 +187,65 @@ void B7_Kontrola(benchmark::State& state)
     }
 }
 
+// Reads the three files of one copy and states its archive pages from k = 0 to the first
+// missing one; with seznam the folder is listed first. Returns a value to keep.
+qint64 PrectiKopii(const QByteArray soubory[3], const QByteArray& slozkaArchivu, bool seznam,
+                   std::vector<char>& buffer)
+{
+    qint64 celkem = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::open(soubory[i].constData(), O_RDONLY | O_CLOEXEC);
+        ssize_t n;
+        while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+            celkem += n;
+        ::close(fd);
+    }
+    DIR* adresar = ::opendir(slozkaArchivu.constData());
+    if (seznam) {
+        while (const struct dirent* polozka = ::readdir(adresar))
+            celkem += polozka->d_name[0];
+    }
+    const int slozka = ::dirfd(adresar);
+    char jmeno[64];
+    struct stat info {};
+    for (int k = 0;; ++k) {
+        std::snprintf(jmeno, sizeof jmeno, "evidence-%d.html", k);
+        if (::fstatat(slozka, jmeno, &info, 0) != 0)
+            break;
+        celkem += info.st_mtim.tv_nsec;
+    }
+    ::closedir(adresar);
+    return celkem;
+}
+
 void B7_Floor(benchmark::State& state)
 {
     Instalace& i = Sdilena();
-    const QByteArray evidence = QFile::encodeName(i.cesta(QStringLiteral("Evidence")));
     const QByteArray sada[] = {QFile::encodeName(i.cesta(QStringLiteral("Evidence/evidence.html"))),
                                QFile::encodeName(i.cesta(QStringLiteral("Uloziste/logo.jpg"))),
                                QFile::encodeName(i.cesta(QStringLiteral("Evidence/archiv.html")))};
+    const QByteArray archiv = QFile::encodeName(i.cesta(QStringLiteral("Evidence")));
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrectiKopii(sada, archiv, false, buffer));
+}
+
+void B7_FloorObeKopie(benchmark::State& state)
+{
+    Instalace& i = Sdilena();
+    const QByteArray registr[] = {
+        QFile::encodeName(i.cesta(QStringLiteral("Evidence/evidence.html"))),
+        QFile::encodeName(i.cesta(QStringLiteral("Uloziste/logo.jpg"))),
+        QFile::encodeName(i.cesta(QStringLiteral("Evidence/archiv.html")))};
+    const QByteArray zaloha[] = {QFile::encodeName(i.cesta(QStringLiteral("Zaloha/evidence.html"))),
+                                 QFile::encodeName(i.cesta(QStringLiteral("Zaloha/logo.jpg"))),
+                                 QFile::encodeName(i.cesta(QStringLiteral("Zaloha/archiv.html")))};
+    const QByteArray archivRegistru = QFile::encodeName(i.cesta(QStringLiteral("Evidence")));
+    const QByteArray archivZalohy = QFile::encodeName(i.cesta(QStringLiteral("Zaloha")));
     std::vector<char> buffer(1 << 20);
     for (auto _ : state) {
-        qint64 celkem = 0;
-        for (const QByteArray& soubor : sada) {
-            const int fd = ::open(soubor.constData(), O_RDONLY | O_CLOEXEC);
-            ssize_t n;
-            while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
-                celkem += n;
-            ::close(fd);
-        }
-        const int slozka = ::open(evidence.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        char jmeno[64];
-        struct stat info {};
-        for (int k = 0;; ++k) {
-            std::snprintf(jmeno, sizeof jmeno, "evidence-%d.html", k);
-            if (::fstatat(slozka, jmeno, &info, 0) != 0)
-                break;
-            celkem += info.st_mtim.tv_nsec;
-        }
-        ::close(slozka);
-        benchmark::DoNotOptimize(celkem);
+        benchmark::DoNotOptimize(PrectiKopii(registr, archivRegistru, true, buffer));
+        benchmark::DoNotOptimize(PrectiKopii(zaloha, archivZalohy, true, buffer));
     }
 }
 
@@ -259,10 +300,12 @@ void B8_Floor(benchmark::State& state)
 
 BENCHMARK(B7_Kontrola)->Unit(benchmark::kMillisecond);
 BENCHMARK(B7_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(B7_FloorObeKopie)->Unit(benchmark::kMillisecond);
 BENCHMARK(B8_Zapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(B8_Floor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 VARDEK_POMER(B7, "B7_Kontrola", "B7_Floor", 1.5);
+VARDEK_POMER(B7_obe_kopie, "B7_Kontrola", "B7_FloorObeKopie", 1.5);
 VARDEK_POMER(B8, "B8_Zapis", "B8_Floor", 1.5);

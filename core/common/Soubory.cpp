@@ -243,9 +243,14 @@ QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSloz
     // for the numbered names spelled in another letter case; the numbered names are plain
     // ASCII, so ASCII letter case is all there is to match.
     std::optional<QHash<qint64, QByteArray>> jinakPsane;
-    QByteArray jmeno;
+    // The name is built in place: a thousand pages mean a thousand lookups.
+    QByteArray jmeno = zacatek;
+    jmeno.reserve(zacatek.size() + 24 + konec.size());
     for (qint64 k = 0;; ++k) {
-        jmeno = zacatek + QByteArray::number(k) + konec;
+        jmeno.truncate(zacatek.size());
+        char cislice[24];
+        int delkaCisla = std::snprintf(cislice, sizeof cislice, "%lld", static_cast<long long>(k));
+        jmeno.append(cislice, delkaCisla).append(konec);
         struct stat info {};
         bool nalezen = ::fstatat(fd, jmeno.constData(), &info, 0) == 0;
         if (!nalezen) {
@@ -293,7 +298,8 @@ QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativn
         .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu)
+bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu,
+                 bool naDisk)
 {
     Ohlas(OperaceSouboru::Zapis, absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
@@ -302,8 +308,27 @@ bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 
         return false;
     const struct timespec casy[2] = {Timespec(casZapisu), Timespec(casZapisu)};
     bool ok = ZapisVse(fd, obsah.constData(), obsah.size()) && ::futimens(fd, casy) == 0 &&
-              ::fsync(fd) == 0;
+              (!naDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+void ZacniZapisNaDisk(const QString& absolutniCesta)
+{
+    const int fd = ::open(QFile::encodeName(absolutniCesta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
+bool SynchronizujSoubor(const QString& absolutniCesta)
+{
+    const int fd = ::open(QFile::encodeName(absolutniCesta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
     return ok;
 }
 

@@ -26,8 +26,10 @@ bool Vypocet(const ProgramFolder& slozka);
 /// truth without a question. Returns normally with the register intact and equal to its
 /// backup, or ends the program (throws KonecProgramu) after a refused password, after the
 /// backup has replaced the register by the operator's choice, or when the files cannot be
-/// repaired.
-void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& programSoubor);
+/// repaired. pohled, when given, is an empty change of the same folder through which the
+/// register is read; the caller plans its own change on it afterwards without reading again.
+void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& programSoubor,
+              Transakce* pohled = nullptr);
 
 /// Whether the register (or, with zaloha, its backup) carries the seal of its contents.
 bool EvidenceNeporusena(const ProgramFolder& slozka, bool zaloha = false);
