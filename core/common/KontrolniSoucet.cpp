@@ -23,7 +23,8 @@ void PrubeznySoucet::pridej(QByteArrayView bajty)
                 soucty[j] += data[j];
         }
         for (qsizetype j = 0; j < Blok; ++j)
-            m_soucet += static_cast<quint64>(soucty[j]) * static_cast<quint64>((m_vaha + j) % 6 + 1);
+            m_soucet +=
+                static_cast<quint64>(soucty[j]) * static_cast<quint64>((m_vaha + j) % 6 + 1);
         m_soucet %= Modul;
         zbyva -= bloku * Blok;
     }

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,8 +222,8 @@ std::optional<qint64> CasVytvoreniSouboru(const QString& absolutniCesta)
     if (::statx(AT_FDCWD, QFile::encodeName(absolutniCesta).constData(), 0,
                 STATX_BTIME | STATX_CTIME, &info) != 0)
         return std::nullopt;
-    const struct statx_timestamp& cas = (info.stx_mask & STATX_BTIME) ? info.stx_btime
-                                                                       : info.stx_ctime;
+    const struct statx_timestamp& cas =
+        (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
     return static_cast<qint64>(cas.tv_sec) * 1000000000 + cas.tv_nsec;
 }
 
@@ -281,8 +281,8 @@ QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSloz
                 }
             }
             const auto jinak = jinakPsane->constFind(k);
-            nalezen = jinak != jinakPsane->cend() &&
-                      ::fstatat(fd, jinak->constData(), &info, 0) == 0;
+            nalezen =
+                jinak != jinakPsane->cend() && ::fstatat(fd, jinak->constData(), &info, 0) == 0;
         }
         if (!nalezen || !S_ISREG(info.st_mode))
             break;

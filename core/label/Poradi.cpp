@@ -4,7 +4,6 @@
 #include "database/DelkaSouboru.h"
 #include "label/Gs1.h"
 
-
 namespace {
 
 // The leading whole number of a text: optional spaces, an optional sign and digits. A text

@@ -181,10 +181,9 @@ void Zkontroluj(const Kopie& k, bool opakovani)
                          u"novějšími."_s
                        : u"Bylo vybráno přepsání novějších souborů evidence soubory staršími. "
                          u"Tato varianta NENÍ doporučena."_s);
-    const std::optional<qint64> casRegistru =
-        CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
-    const bool zalohaNovejsi = casZalohy && casRegistru &&
-                               JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
+    const std::optional<qint64> casRegistru = CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
+    const bool zalohaNovejsi =
+        casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
     Transakce zmena(k.slozka);
     if (zalohaNovejsi == ano) {
         ObnovZeZalohy(zmena);

@@ -61,9 +61,9 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     QString stranka = ZCp1250(zmena.obsah(evidence::Stranka).value_or(QByteArray()));
     while (stranka.endsWith(u' '))
         stranka.chop(1);
-    const ZapisDoEvidence zapis =
-        ZapisRadky(stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
-                   poradoveCislo);
+    const ZapisDoEvidence zapis = ZapisRadky(
+        stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
+        poradoveCislo);
 
     // The new pages, the index, the seal and the backups replace the old ones in one step:
     // after a crash the next start finds the register before or after this entry, sealed.

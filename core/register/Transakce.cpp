@@ -157,9 +157,9 @@ QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
     const QString klicSlozky = Klic(relativniSlozka);
     auto naDisku = m_casyNaDisku.find(klicSlozky);
     if (naDisku == m_casyNaDisku.end())
-        naDisku = m_casyNaDisku.insert(
-            klicSlozky, CasyRady(m_slozka, relativniSlozka, evidence::PredponaArchivu,
-                                 evidence::PriponaArchivu));
+        naDisku = m_casyNaDisku.insert(klicSlozky, CasyRady(m_slozka, relativniSlozka,
+                                                            evidence::PredponaArchivu,
+                                                            evidence::PriponaArchivu));
     // Planned archive pages of this folder, by number; nearly always none or one.
     QHash<qint64, const Zmena*> planovane;
     const QString predpona = klicSlozky + u'\\' + evidence::PredponaArchivu;

@@ -196,8 +196,7 @@ void TestSoubory::numberedSeriesStopsAtTheFirstGap_data()
         << QStringList{"evidence-0.html", "EVIDENCE-1.HTML", "Evidence-2.html"} << 3;
     QTest::newRow("a leading zero is another name")
         << QStringList{"evidence-0.html", "evidence-01.html"} << 1;
-    QTest::newRow("a folder is no page") << QStringList{"evidence-0.html", "evidence-1.html/"}
-                                         << 1;
+    QTest::newRow("a folder is no page") << QStringList{"evidence-0.html", "evidence-1.html/"} << 1;
 }
 
 void TestSoubory::numberedSeriesStopsAtTheFirstGap()
