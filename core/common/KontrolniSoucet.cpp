@@ -8,41 +8,35 @@ constexpr quint64 Modul = 1069;
 
 void PrubeznySoucet::pridej(QByteArrayView bajty)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(bajty.data());
-    const qsizetype n = bajty.size();
-    qsizetype i = 0;
-    // One character at a time until the weights start over at 1 ((i mod 6) + 1 with i ≡ 0),
-    // then whole runs of six with the fixed weights 1 … 6, then the rest.
-    for (; i < n && m_vaha != 0; ++i)
-        pridejKod(b[i]);
-    quint64 soucet = 0;
-    for (; i + 6 <= n; i += 6) {
-        soucet +=
-            b[i] + 2u * b[i + 1] + 3u * b[i + 2] + 4u * b[i + 3] + 5u * b[i + 4] + 6u * b[i + 5];
+    // The weights repeat every six bytes, so in blocks of 48 each byte position keeps its
+    // weight: the bytes are summed per position (a loop the compiler vectorises) and weighed
+    // once per run of blocks. Register pages run to hundreds of kilobytes.
+    constexpr qsizetype Blok = 48;
+    constexpr qsizetype BlokuNaBeh = 1 << 20; // 255 × 2^20 fits the 32-bit sums
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bajty.data());
+    qsizetype zbyva = bajty.size();
+    while (zbyva >= Blok) {
+        const qsizetype bloku = qMin(zbyva / Blok, BlokuNaBeh);
+        quint32 soucty[Blok] = {};
+        for (qsizetype b = 0; b < bloku; ++b, data += Blok) {
+            for (qsizetype j = 0; j < Blok; ++j)
+                soucty[j] += data[j];
+        }
+        for (qsizetype j = 0; j < Blok; ++j)
+            m_soucet +=
+                static_cast<quint64>(soucty[j]) * static_cast<quint64>((m_vaha + j) % 6 + 1);
+        m_soucet %= Modul;
+        zbyva -= bloku * Blok;
     }
-    m_soucet += soucet % Modul;
-    for (; i < n; ++i)
-        pridejKod(b[i]);
+    for (; zbyva > 0; --zbyva)
+        pridejKod(*data++);
     m_soucet %= Modul; // keeps the sum far from overflowing between pieces
 }
 
 void PrubeznySoucet::pridej(QStringView text)
 {
-    const auto kod = [](QChar c) -> quint64 {
-        return c.unicode() < 0x80 ? c.unicode() : static_cast<quint64>(KodCp1250(c));
-    };
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    for (; i < n && m_vaha != 0; ++i)
-        pridejKod(static_cast<int>(kod(text[i])));
-    quint64 soucet = 0;
-    for (; i + 6 <= n; i += 6) {
-        soucet += kod(text[i]) + 2 * kod(text[i + 1]) + 3 * kod(text[i + 2]) +
-                  4 * kod(text[i + 3]) + 5 * kod(text[i + 4]) + 6 * kod(text[i + 5]);
-    }
-    m_soucet += soucet % Modul;
-    for (; i < n; ++i)
-        pridejKod(static_cast<int>(kod(text[i])));
+    for (const QChar c : text)
+        pridejKod(c.unicode() < 0x80 ? c.unicode() : KodCp1250(c));
     m_soucet %= Modul;
 }
 

@@ -8,10 +8,14 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,8 +235,8 @@ std::optional<qint64> CasVytvoreniSouboru(const QString& absolutniCesta)
     if (::statx(AT_FDCWD, QFile::encodeName(absolutniCesta).constData(), 0,
                 STATX_BTIME | STATX_CTIME, &info) != 0)
         return std::nullopt;
-    const struct statx_timestamp& cas = (info.stx_mask & STATX_BTIME) ? info.stx_btime
-                                                                       : info.stx_ctime;
+    const struct statx_timestamp& cas =
+        (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
     return static_cast<qint64>(cas.tv_sec) * 1000000000 + cas.tv_nsec;
 }
 
@@ -240,35 +244,64 @@ QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSloz
                        const QString& predpona, const QString& pripona)
 {
     QList<qint64> casy;
-    const QString cestaSlozky = slozka.cesta(relativniSlozka);
-    const int adresar =
-        ::open(QFile::encodeName(cestaSlozky).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (adresar < 0)
+    const QByteArray cestaSlozky = QFile::encodeName(slozka.cesta(relativniSlozka));
+    DIR* adresar = ::opendir(cestaSlozky.constData());
+    if (!adresar)
         return casy;
+    const int fd = ::dirfd(adresar);
+    const QByteArray zacatek = QFile::encodeName(predpona);
+    const QByteArray konec = QFile::encodeName(pripona);
     // The names are nearly always spelled as the program writes them, so each is looked up
-    // as it is; the folder is listed only when one is missing, to find it in another case.
-    std::optional<QHash<QString, QString>> podleMalych;
-    QByteArray jmeno;
+    // as it is. Where one is missing (at the latest after the last) the folder is listed once
+    // for the numbered names spelled in another letter case; the numbered names are plain
+    // ASCII, so ASCII letter case is all there is to match.
+    std::optional<QHash<qint64, QByteArray>> jinakPsane;
+    // The name is built in place: a thousand pages mean a thousand lookups.
+    QByteArray jmeno = zacatek;
+    jmeno.reserve(zacatek.size() + 24 + konec.size());
     for (qint64 k = 0;; ++k) {
-        const QString nazev = predpona + QString::number(k) + pripona;
-        jmeno = QFile::encodeName(nazev);
+        jmeno.truncate(zacatek.size());
+        char cislice[24];
+        int delkaCisla = std::snprintf(cislice, sizeof cislice, "%lld", static_cast<long long>(k));
+        jmeno.append(cislice, delkaCisla).append(konec);
         struct stat info {};
-        bool nalezen = ::fstatat(adresar, jmeno.constData(), &info, 0) == 0;
+        bool nalezen = ::fstatat(fd, jmeno.constData(), &info, 0) == 0;
         if (!nalezen) {
-            if (!podleMalych) {
-                podleMalych.emplace();
-                for (const QString& j : SouboryVeSlozce(slozka, relativniSlozka))
-                    podleMalych->insert(j.toLower(), j);
+            if (!jinakPsane) {
+                jinakPsane.emplace();
+                while (const struct dirent* polozka = ::readdir(adresar)) {
+                    const char* nazev = polozka->d_name;
+                    const size_t delka = std::strlen(nazev);
+                    const size_t pevne = size_t(zacatek.size() + konec.size());
+                    if (delka <= pevne ||
+                        ::strncasecmp(nazev, zacatek.constData(), size_t(zacatek.size())) != 0 ||
+                        ::strcasecmp(nazev + delka - konec.size(), konec.constData()) != 0)
+                        continue;
+                    const QByteArrayView cislo(nazev + zacatek.size(), qsizetype(delka - pevne));
+                    // Only a plain decimal number names the same file; one spelled exactly as
+                    // looked up was found by the lookup already.
+                    if ((cislo.size() > 1 && cislo[0] == '0') ||
+                        !std::all_of(cislo.begin(), cislo.end(),
+                                     [](char c) { return c >= '0' && c <= '9'; }))
+                        continue;
+                    if (std::memcmp(nazev, zacatek.constData(), size_t(zacatek.size())) == 0 &&
+                        std::strcmp(nazev + delka - konec.size(), konec.constData()) == 0)
+                        continue;
+                    bool ok = false;
+                    const qint64 n = cislo.toLongLong(&ok);
+                    if (ok)
+                        jinakPsane->insert(n, QByteArray(nazev));
+                }
             }
-            const auto jinak = podleMalych->constFind(nazev.toLower());
-            nalezen = jinak != podleMalych->cend() &&
-                      ::fstatat(adresar, QFile::encodeName(*jinak).constData(), &info, 0) == 0;
+            const auto jinak = jinakPsane->constFind(k);
+            nalezen =
+                jinak != jinakPsane->cend() && ::fstatat(fd, jinak->constData(), &info, 0) == 0;
         }
         if (!nalezen || !S_ISREG(info.st_mode))
             break;
         casy.append(Nanosekundy(info.st_mtim));
     }
-    ::close(adresar);
+    ::closedir(adresar);
     return casy;
 }
 
@@ -278,7 +311,8 @@ QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativn
         .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu)
+bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu,
+                 bool naDisk)
 {
     Ohlas(OperaceSouboru::Zapis, absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
@@ -287,8 +321,27 @@ bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 
         return false;
     const struct timespec casy[2] = {Timespec(casZapisu), Timespec(casZapisu)};
     bool ok = ZapisVse(fd, obsah.constData(), obsah.size()) && ::futimens(fd, casy) == 0 &&
-              ::fsync(fd) == 0;
+              (!naDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+void ZacniZapisNaDisk(const QString& absolutniCesta)
+{
+    const int fd = ::open(QFile::encodeName(absolutniCesta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
+bool SynchronizujSoubor(const QString& absolutniCesta)
+{
+    const int fd = ::open(QFile::encodeName(absolutniCesta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
     return ok;
 }
 

@@ -66,10 +66,19 @@ QList<qint64> CasyRady(const ProgramFolder& slozka, const QString& relativniSloz
 /// Names of the files (not folders) of a folder of the program folder; none when it is missing.
 QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativniSlozka);
 
-/// Creates a file anew at an absolute path, with the given last-write time, and flushes it to
-/// disk before returning. No rename: for files staged under names nobody else reads, which a
-/// later rename puts in place. Returns false when anything fails.
-bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu);
+/// Creates a file anew at an absolute path, with the given last-write time, flushed to disk
+/// before returning unless naDisk is false (SynchronizujSoubor later). No rename: for files
+/// staged under names nobody else reads, which a later rename puts in place. Returns false
+/// when anything fails.
+bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu,
+                 bool naDisk = true);
+
+/// Flushes a file's contents to disk; false when it cannot be opened or flushed.
+bool SynchronizujSoubor(const QString& absolutniCesta);
+
+/// Starts writing a file's contents to disk without waiting, so that several files flushed
+/// one after another reach the disk together.
+void ZacniZapisNaDisk(const QString& absolutniCesta);
 
 /// Renames a file over another on the same file system, replacing it atomically.
 bool Prejmenuj(const QString& absolutniZdroj, const QString& absolutniCil);

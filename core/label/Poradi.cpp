@@ -4,8 +4,6 @@
 #include "database/DelkaSouboru.h"
 #include "label/Gs1.h"
 
-#include <QStringList>
-
 namespace {
 
 // The leading whole number of a text: optional spaces, an optional sign and digits. A text
@@ -28,18 +26,29 @@ qint64 CeleCisloNaZacatku(QStringView text)
 
 qint64 PoradiZEvidence(const QString& evidence)
 {
-    const QStringList kusy = evidence.split(QStringLiteral("<td>"));
-    if (kusy.size() == 1)
-        return 1;
-    // Every row has eleven cells and the SSCC is the first, so the last row's SSCC begins the
-    // piece ten before the last. A page damaged so much that there is no such piece has no
+    // Split at every "<td>", the last row's SSCC begins the piece ten before the last (every
+    // row has eleven cells and the SSCC is the first): the piece after the eleventh "<td>"
+    // from the end. Found from the end, as a register page holds a thousand rows. A page
+    // without "<td>" gives 1; a page damaged so much that there is no such piece has no
     // serial to offer, which reads as 0, as any other garbage in the cell does.
-    const qsizetype index = kusy.size() - 1 - 10;
-    if (index < 0)
-        return 1;
-    const QString& bunka = kusy[index];
+    const QString td = QStringLiteral("<td>");
+    qsizetype konec = evidence.size();
+    qsizetype pozice = -1;
+    for (int i = 0; i < 11; ++i) {
+        pozice = konec > 0 ? evidence.lastIndexOf(td, konec - 1) : -1;
+        if (pozice < 0) {
+            // Fewer than eleven: with ten the piece is the text before the first; with fewer
+            // (none: a page without rows) there is no such piece.
+            if (i < 10)
+                return 1;
+            pozice = -static_cast<qsizetype>(td.size());
+            break;
+        }
+        konec = pozice;
+    }
+    const QStringView bunka = QStringView(evidence).sliced(pozice + td.size());
     const qsizetype zacatek = CisloFirmy().size() + 4; // 0-based: extension + prefix + company
-    return CeleCisloNaZacatku(QStringView(bunka).mid(zacatek, gs1::SirkaPoradi)) + 1;
+    return CeleCisloNaZacatku(bunka.mid(zacatek, gs1::SirkaPoradi)) + 1;
 }
 
 qint32 NactiPoradi(const ProgramFolder& slozka, Obsluha& obsluha)

@@ -26,6 +26,7 @@ struct Kopie {
     const ProgramFolder& slozka;
     Obsluha& obsluha;
     const QString& programSoubor;
+    Transakce& disk; ///< the register as read; forgotten after every repair
 };
 
 // A repair that cannot be written, or a register still damaged after it, must not send the
@@ -113,10 +114,11 @@ void Zkontroluj(const Kopie& k, bool opakovani)
         KopirujDatabazi(zmena, true);
         Vypocet(zmena);
         Proved(zmena, k.obsluha);
+        k.disk.zapomen();
     }
 
     // Phase B: the seals.
-    const Transakce disk(k.slozka);
+    const Transakce& disk = k.disk;
     const QByteArray p = disk.obsah(evidence::Stranka).value_or(QByteArray());
     const QByteArray z = disk.obsah(evidence::ZalohaStranky).value_or(QByteArray());
     const int sp1 = KoncoveMezery(p);
@@ -149,6 +151,7 @@ void Zkontroluj(const Kopie& k, bool opakovani)
         if (zapecetit)
             Vypocet(zmena);
         Proved(zmena, k.obsluha);
+        k.disk.zapomen();
         Zkontroluj(k, true);
         return;
     }
@@ -162,6 +165,7 @@ void Zkontroluj(const Kopie& k, bool opakovani)
         KopirujSadu(zmena, SadaRegistru, SadaZalohy);
         KopirujDatabazi(zmena, false);
         Proved(zmena, k.obsluha);
+        k.disk.zapomen();
         return;
     }
     if (c1 == c2 || p.isEmpty() || z.isEmpty())
@@ -177,10 +181,9 @@ void Zkontroluj(const Kopie& k, bool opakovani)
                          u"novějšími."_s
                        : u"Bylo vybráno přepsání novějších souborů evidence soubory staršími. "
                          u"Tato varianta NENÍ doporučena."_s);
-    const std::optional<qint64> casRegistru =
-        CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
-    const bool zalohaNovejsi = casZalohy && casRegistru &&
-                               JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
+    const std::optional<qint64> casRegistru = CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
+    const bool zalohaNovejsi =
+        casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
     Transakce zmena(k.slozka);
     if (zalohaNovejsi == ano) {
         ObnovZeZalohy(zmena);
@@ -191,6 +194,7 @@ void Zkontroluj(const Kopie& k, bool opakovani)
     zmena.smazSoubory(evidence::SlozkaZalohy, u".html"_s);
     KopirujSadu(zmena, SadaRegistru, SadaZalohy);
     Proved(zmena, k.obsluha);
+    k.disk.zapomen();
 }
 
 } // namespace
@@ -220,7 +224,8 @@ bool Vypocet(const ProgramFolder& slozka)
     return zmena.Proved();
 }
 
-void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& programSoubor)
+void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& programSoubor,
+              Transakce* pohled)
 {
     if (!DokonciZapisy(slozka)) {
         obsluha.Zprava(u"Rozpracovaný zápis do evidence logistických jednotek se nepodařilo "
@@ -229,7 +234,8 @@ void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& prog
                        u"Kritická chyba"_s, Ikona::Stop);
         throw KonecProgramu{};
     }
-    Zkontroluj({slozka, obsluha, programSoubor}, false);
+    Transakce vlastni(slozka);
+    Zkontroluj({slozka, obsluha, programSoubor, pohled ? *pohled : vlastni}, false);
 }
 
 bool EvidenceNeporusena(const ProgramFolder& slozka, bool zaloha)

@@ -52,21 +52,22 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
         return false;
     }
 
-    Kontrola(m_slozka, m_obsluha, m_programSoubor);
+    // The check reads the register through the change that the entry then plans.
+    Transakce zmena(m_slozka);
+    Kontrola(m_slozka, m_obsluha, m_programSoubor, &zmena);
     DelkaSouboru(m_slozka, evidence::Archiv, m_obsluha);
     DelkaSouboru(m_slozka, evidence::Stranka, m_obsluha);
-    const QString index = Nacist(m_slozka, evidence::Archiv);
-    QString stranka = Nacist(m_slozka, evidence::Stranka);
+    const QString index = ZCp1250(zmena.obsah(evidence::Archiv).value_or(QByteArray()));
+    QString stranka = ZCp1250(zmena.obsah(evidence::Stranka).value_or(QByteArray()));
     while (stranka.endsWith(u' '))
         stranka.chop(1);
-    const ZapisDoEvidence zapis =
-        ZapisRadky(stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
-                   poradoveCislo);
+    const ZapisDoEvidence zapis = ZapisRadky(
+        stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
+        poradoveCislo);
 
     // The new pages, the index, the seal and the backups replace the old ones in one step:
     // after a crash the next start finds the register before or after this entry, sealed.
     const qint64 ted = Transakce::Ted();
-    Transakce zmena(m_slozka);
     for (const ZapisDoEvidence::ArchivniStranka& a : zapis.archivni) {
         const QString jmeno = JmenoArchivniStranky(a.k);
         zmena.zapis(evidence::SlozkaEvidence + u'\\' + jmeno, DoCp1250(a.text), ted);

@@ -43,13 +43,13 @@ QString HlavickaStranky(const QString& odkaz);
 /// What entering the rows of one job makes of the register.
 struct ZapisDoEvidence {
     struct ArchivniStranka {
-        qint64 k = 0;  ///< its number: it holds the serials 1000 × k to 1000 × k + 999
+        qint64 k = 0; ///< its number: it holds the serials 1000 × k to 1000 × k + 999
         QString text; ///< the page as the rotation closed it, without a seal
     };
-    QString stranka;                  ///< the new current page, without a seal
-    QString index;                    ///< the new archive index
-    QList<ArchivniStranka> archivni;  ///< pages closed by rotations, oldest first
-    int zvyraznitRadku = 0;           ///< rows the register highlights when shown
+    QString stranka;                 ///< the new current page, without a seal
+    QString index;                   ///< the new archive index
+    QList<ArchivniStranka> archivni; ///< pages closed by rotations, oldest first
+    int zvyraznitRadku = 0;          ///< rows the register highlights when shown
 };
 
 /// Enters rows into a register page (given without its seal) and its archive index, the first

@@ -29,6 +29,18 @@ struct Krok {
     QString cil;     ///< the target, relative to the program folder
 };
 
+// FNV-1a: enough to tell a journal written whole from one a crash cut short or left with
+// blocks of garbage.
+QByteArray Otisk(QByteArrayView text)
+{
+    quint64 h = 14695981039346656037ULL;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return QByteArray::number(h, 16);
+}
+
 QByteArray TextZurnalu(const QList<Krok>& kroky)
 {
     QByteArray text;
@@ -36,18 +48,19 @@ QByteArray TextZurnalu(const QList<Krok>& kroky)
         text += k.docasny.isEmpty() ? QByteArrayLiteral("S\t") : "P\t" + k.docasny.toUtf8() + '\t';
         text += k.cil.toUtf8() + '\n';
     }
-    return text + KonecZurnalu + '\n';
+    return text + KonecZurnalu + ' ' + Otisk(text) + '\n';
 }
 
-// The steps of a journal; nothing for a journal that is not whole (it never is, being written
-// atomically, but a hand-made one must not be obeyed half).
+// The steps of a journal; nothing for a journal that is not whole.
 std::optional<QList<Krok>> CtiZurnal(const QByteArray& text)
 {
     QList<Krok> kroky;
-    const QList<QByteArray> radky = text.split('\n');
-    if (radky.size() < 2 || radky[radky.size() - 2] != KonecZurnalu || !radky.last().isEmpty())
+    const qsizetype konec = text.lastIndexOf(KonecZurnalu + ' ');
+    if (konec < 0 || (konec > 0 && text[konec - 1] != '\n') ||
+        text.sliced(konec) != KonecZurnalu + ' ' + Otisk(text.first(konec)) + '\n')
         return std::nullopt;
-    for (qsizetype i = 0; i + 2 < radky.size(); ++i) {
+    const QList<QByteArray> radky = text.first(konec).split('\n');
+    for (qsizetype i = 0; i + 1 < radky.size(); ++i) {
         const QList<QByteArray> casti = radky[i].split('\t');
         if (casti.size() == 2 && casti[0] == "S")
             kroky.append({QString(), QString::fromUtf8(casti[1])});
@@ -110,11 +123,26 @@ const Transakce::Zmena* Transakce::Planovana(const QString& relativni) const
     return i == m_podleCesty.cend() ? nullptr : &m_zmeny[*i];
 }
 
+std::optional<QByteArray> Transakce::NaDisku(const QString& relativni) const
+{
+    const QString klic = Klic(relativni);
+    auto i = m_obsahNaDisku.constFind(klic);
+    if (i == m_obsahNaDisku.cend())
+        i = m_obsahNaDisku.insert(klic, CtiSoubor(m_slozka, relativni));
+    return *i;
+}
+
+void Transakce::zapomen()
+{
+    m_obsahNaDisku.clear();
+    m_casyNaDisku.clear();
+}
+
 std::optional<QByteArray> Transakce::obsah(const QString& relativni) const
 {
     if (const Zmena* z = Planovana(relativni))
         return z->obsah;
-    return CtiSoubor(m_slozka, relativni);
+    return NaDisku(relativni);
 }
 
 std::optional<qint64> Transakce::cas(const QString& relativni) const
@@ -129,13 +157,28 @@ QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
     const QString klicSlozky = Klic(relativniSlozka);
     auto naDisku = m_casyNaDisku.find(klicSlozky);
     if (naDisku == m_casyNaDisku.end())
-        naDisku = m_casyNaDisku.insert(
-            klicSlozky, CasyRady(m_slozka, relativniSlozka, evidence::PredponaArchivu,
-                                 evidence::PriponaArchivu));
+        naDisku = m_casyNaDisku.insert(klicSlozky, CasyRady(m_slozka, relativniSlozka,
+                                                            evidence::PredponaArchivu,
+                                                            evidence::PriponaArchivu));
+    // Planned archive pages of this folder, by number; nearly always none or one.
+    QHash<qint64, const Zmena*> planovane;
+    const QString predpona = klicSlozky + u'\\' + evidence::PredponaArchivu;
+    for (auto i = m_podleCesty.cbegin(); i != m_podleCesty.cend(); ++i) {
+        if (!i.key().startsWith(predpona) || !i.key().endsWith(evidence::PriponaArchivu))
+            continue;
+        bool cislo = false;
+        const qint64 k = QStringView(i.key())
+                             .sliced(predpona.size(), i.key().size() - predpona.size() -
+                                                          evidence::PriponaArchivu.size())
+                             .toLongLong(&cislo);
+        if (cislo && Klic(relativniSlozka + u'\\' + JmenoArchivniStranky(k)) == i.key())
+            planovane.insert(k, &m_zmeny[*i]);
+    }
+    if (planovane.isEmpty())
+        return *naDisku;
     QList<qint64> casy;
     for (qint64 k = 0;; ++k) {
-        if (const Zmena* z =
-                Planovana(relativniSlozka + u'\\' + JmenoArchivniStranky(k))) {
+        if (const Zmena* z = planovane.value(k)) {
             if (!z->obsah)
                 break;
             casy.append(z->cas);
@@ -171,7 +214,7 @@ void Transakce::kopiruj(const QString& zdroj, const QString& cil)
     const std::optional<qint64> casZdroje = cas(zdroj);
     if (!bajty || !casZdroje)
         return;
-    if (!Planovana(cil) && cas(cil) == casZdroje && CtiSoubor(m_slozka, cil) == bajty)
+    if (!Planovana(cil) && cas(cil) == casZdroje && NaDisku(cil) == bajty)
         return;
     Naplanuj({cil, bajty, *casZdroje});
 }
@@ -191,39 +234,44 @@ void Transakce::smazSoubory(const QString& relativniSlozka, const QString& pripo
 
 bool Transakce::Proved()
 {
+    zapomen();
     if (!DokonciZapisy(m_slozka))
         return false;
-    // Deleting a file that is not there is no change at all.
     QList<Krok> kroky;
     const QString zurnaly = m_slozka.cesta(SlozkaZurnalu);
-    bool ok = true;
-    bool slozkaZalozena = false;
+    bool ok = VytvorSlozku(zurnaly);
     for (qsizetype i = 0; i < m_zmeny.size() && ok; ++i) {
         const Zmena& z = m_zmeny[i];
         if (!z.obsah) {
+            // Deleting a file that is not there is no change at all.
             if (m_slozka.existuje(z.relativni))
                 kroky.append({QString(), z.relativni});
             continue;
         }
-        if (!slozkaZalozena)
-            ok = slozkaZalozena = VytvorSlozku(zurnaly);
         const QString docasny = QString::number(i);
-        ok = ok && ZapisSCasem(zurnaly + u'/' + docasny, *z.obsah, z.cas);
+        ok = ZapisSCasem(zurnaly + u'/' + docasny, *z.obsah, z.cas, false);
         kroky.append({docasny, z.relativni});
     }
     if (kroky.isEmpty())
         return ok;
+    // Flushed together, after all are written, so that the file system commits them at once.
+    for (const Krok& k : std::as_const(kroky)) {
+        if (ok && !k.docasny.isEmpty())
+            ZacniZapisNaDisk(zurnaly + u'/' + k.docasny);
+    }
+    for (const Krok& k : std::as_const(kroky)) {
+        if (ok && !k.docasny.isEmpty())
+            ok = SynchronizujSoubor(zurnaly + u'/' + k.docasny);
+    }
     if (ok) {
-        if (!slozkaZalozena)
-            ok = VytvorSlozku(zurnaly);
         SynchronizujSlozku(zurnaly);
-        ok = ok &&
-            ZapisSoubor(m_slozka, Zurnal, TextZurnalu(kroky));
+        ok = ZapisSCasem(m_slozka.cesta(Zurnal), TextZurnalu(kroky), Ted());
     }
     if (!ok) {
         Uklid(m_slozka);
         return false;
     }
+    SynchronizujSlozku(zurnaly);
     // Committed: from here on the change is made, now or by the next start.
     if (!ProvedKroky(m_slozka, kroky))
         return false;

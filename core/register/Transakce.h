@@ -16,12 +16,14 @@
 // and their SSCCs handed out again.
 //
 // How: the new contents are first written, with their final last-write times, as files of the
-// folder "\.zurnal", each flushed to disk. Then the journal "\.zurnal\zurnal" names every
-// target and is itself written atomically and durably: that write is the commit point. Then
-// the staged files are renamed over their targets and the files to go are deleted, the
-// folders are flushed, and the journal is deleted. A start that finds a journal finishes it
-// (each step can be repeated); a start that finds staged files without a journal throws them
-// away. Every register writer runs Kontrola first, which finishes or discards that way.
+// folder "\.zurnal" and flushed to disk together. Then the journal "\.zurnal\zurnal" names
+// every target; it ends with a line that carries a hash of the lines before it, so that only
+// a journal written whole is obeyed, and its flush to disk is the commit point. Then the
+// staged files are renamed over their targets and the files to go are deleted, the folders
+// are flushed, and the journal is deleted and that deletion flushed. A start that finds a
+// whole journal finishes it (each step can be repeated); one that finds anything else in
+// "\.zurnal" throws it away. Every register writer runs Kontrola first, which finishes or
+// discards that way.
 class Transakce {
 public:
     /// A change of files of the program folder, empty until planned.
@@ -50,6 +52,8 @@ public:
 
     /// True when nothing is planned.
     bool prazdna() const { return m_zmeny.isEmpty(); }
+    /// Forgets what was read from disk, after the files changed under the plan.
+    void zapomen();
 
     /// Makes the planned change, whole; false when it could not be committed (nothing has
     /// changed then) or not finished (the next DokonciZapisy finishes it).
@@ -71,7 +75,10 @@ private:
     ProgramFolder m_slozka;
     QList<Zmena> m_zmeny;
     QHash<QString, qsizetype> m_podleCesty;
+    // What was read from disk, by key: the check reads the register, the change plans on it.
     mutable QHash<QString, QList<qint64>> m_casyNaDisku;
+    mutable QHash<QString, std::optional<QByteArray>> m_obsahNaDisku;
+    std::optional<QByteArray> NaDisku(const QString& relativni) const;
 };
 
 /// Finishes a change that a crash interrupted after its commit point and throws away one

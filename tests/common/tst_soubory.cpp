@@ -22,6 +22,10 @@ private slots:
     void failedCopiesChangeNothing_data();
     void failedCopiesChangeNothing();
     void deletesFiles();
+    void numberedSeriesStopsAtTheFirstGap_data();
+    void numberedSeriesStopsAtTheFirstGap();
+    void stagedWriteCarriesItsTime();
+    void everyChangePassesTheHook();
 };
 
 void TestSoubory::pathsMatchWithoutRegardToCase_data()
@@ -176,6 +180,87 @@ void TestSoubory::deletesFiles()
     QVERIFY(SmazSoubor(dir.folder(), QStringLiteral("\\Uloziste\\dialog.txt")));
     QVERIFY(!QFileInfo::exists(dir.path(QStringLiteral("Uloziste/Dialog.TXT"))));
     QVERIFY(SmazSoubor(dir.folder(), QStringLiteral("\\Uloziste\\dialog.txt")));
+}
+
+void TestSoubory::numberedSeriesStopsAtTheFirstGap_data()
+{
+    QTest::addColumn<QStringList>("names"); // files in Evidence
+    QTest::addColumn<int>("count");         // archive pages the series finds
+
+    QTest::newRow("none") << QStringList{} << 0;
+    QTest::newRow("0 to 2") << QStringList{"evidence-0.html", "evidence-1.html", "evidence-2.html"}
+                            << 3;
+    QTest::newRow("stops at the first gap")
+        << QStringList{"evidence-0.html", "evidence-2.html"} << 1;
+    QTest::newRow("another letter case is the same name")
+        << QStringList{"evidence-0.html", "EVIDENCE-1.HTML", "Evidence-2.html"} << 3;
+    QTest::newRow("a leading zero is another name")
+        << QStringList{"evidence-0.html", "evidence-01.html"} << 1;
+    QTest::newRow("a folder is no page") << QStringList{"evidence-0.html", "evidence-1.html/"} << 1;
+}
+
+void TestSoubory::numberedSeriesStopsAtTheFirstGap()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, count);
+    TestFolder dir;
+    dir.mkdir(QStringLiteral("Evidence"));
+    qint64 k = 0;
+    for (const QString& name : names) {
+        if (name.endsWith(u'/')) {
+            dir.mkdir(QStringLiteral("Evidence/") + name);
+            continue;
+        }
+        dir.write(QStringLiteral("Evidence/") + name, name);
+        QFile f(dir.path(QStringLiteral("Evidence/") + name));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + 60 * k++, Qt::UTC),
+                              QFileDevice::FileModificationTime));
+    }
+    const QList<qint64> casy = CasyRady(dir.folder(), QStringLiteral("\\evidence"),
+                                        QStringLiteral("evidence-"), QStringLiteral(".html"));
+    QCOMPARE(casy.size(), count);
+    for (qsizetype i = 0; i < casy.size(); ++i)
+        QCOMPARE(casy[i], (1700000000 + 60 * i) * 1000000000);
+}
+
+void TestSoubory::stagedWriteCarriesItsTime()
+{
+    TestFolder dir;
+    const qint64 cas = 1796461623LL * 1000000000 + 123456789;
+    QVERIFY(ZapisSCasem(dir.path(QStringLiteral("novy")), "obsah", cas));
+    QCOMPARE(dir.readBytes(QStringLiteral("novy")), QByteArray("obsah"));
+    QCOMPARE(CasZapisuSouboru(dir.path(QStringLiteral("novy"))), cas);
+    QVERIFY(Prejmenuj(dir.path(QStringLiteral("novy")), dir.path(QStringLiteral("cil"))));
+    QCOMPARE(CasZapisuSouboru(dir.path(QStringLiteral("cil"))), cas); // a rename keeps it
+    QVERIFY(!CasZapisuSouboru(dir.path(QStringLiteral("novy"))));
+    QVERIFY(SmazCestu(dir.path(QStringLiteral("cil"))));
+    QVERIFY(SmazCestu(dir.path(QStringLiteral("cil"))));
+    QVERIFY(CasVytvoreniSouboru(dir.root()).has_value());
+}
+
+void TestSoubory::everyChangePassesTheHook()
+{
+    TestFolder dir;
+    QStringList videno;
+    NastavHlidaceOperaci([&](OperaceSouboru operace, const QString& cesta) {
+        static const char* const druhy[] = {"zapis", "prejmenovani", "kopie", "smazani"};
+        videno << QString::fromLatin1(druhy[int(operace)]) + u' ' + QFileInfo(cesta).fileName();
+    });
+    ZapisSoubor(dir.folder(), QStringLiteral("a.txt"), "a");
+    KopirujSoubor(dir.folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+    ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0);
+    Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt")));
+    SmazSoubor(dir.folder(), QStringLiteral("b.txt"));
+    SmazSoubor(dir.folder(), QStringLiteral("chybi.txt")); // nothing to delete: no change
+    SmazSouboryKoncici(dir.folder(), QStringLiteral("\\"), QStringLiteral(".txt"));
+    NastavHlidaceOperaci({});
+    ZapisSoubor(dir.folder(), QStringLiteral("e.txt"), "e");
+    QCOMPARE(videno.mid(0, 5), (QStringList{"zapis a.txt", "kopie b.txt", "zapis c.txt",
+                                            "prejmenovani d.txt", "smazani b.txt"}));
+    QStringList vzor = videno.mid(5); // the folder's order
+    vzor.sort();
+    QCOMPARE(vzor, (QStringList{"smazani a.txt", "smazani d.txt"}));
 }
 
 QTEST_APPLESS_MAIN(TestSoubory)

@@ -71,16 +71,15 @@ TestFolder Instalace(qint64 posledni)
         const QString jmeno = QString::fromLatin1(db);
         QFile::copy(slozka.path(jmeno.toLower()), slozka.path(QStringLiteral("Zaloha/") + jmeno));
     }
-    const ZapisDoEvidence zapis =
-        ZapisRadky(HlavickaStranky(QStringLiteral("archiv.html")),
-                   QStringLiteral("<title>Archiv evidence</title>"),
-                   RadkyJednotek(1, static_cast<int>(posledni)), 1);
+    const ZapisDoEvidence zapis = ZapisRadky(HlavickaStranky(QStringLiteral("archiv.html")),
+                                             QStringLiteral("<title>Archiv evidence</title>"),
+                                             RadkyJednotek(1, static_cast<int>(posledni)), 1);
     for (const ZapisDoEvidence::ArchivniStranka& a : zapis.archivni) {
         const QString jmeno = QStringLiteral("Evidence/") + JmenoArchivniStranky(a.k);
         slozka.write(jmeno, a.text);
         NastavCas(slozka, jmeno, CasArchivniStranky(a.k));
-        QFile::copy(slozka.path(jmeno), slozka.path(QStringLiteral("Zaloha/") +
-                                                    JmenoArchivniStranky(a.k)));
+        QFile::copy(slozka.path(jmeno),
+                    slozka.path(QStringLiteral("Zaloha/") + JmenoArchivniStranky(a.k)));
         NastavCas(slozka, QStringLiteral("Zaloha/") + JmenoArchivniStranky(a.k),
                   CasArchivniStranky(a.k));
     }

@@ -79,8 +79,7 @@ void TestDemo::firstStartAsksNothing()
     okno.obsluha.expectMessage(QStringLiteral("Byly všechny logistické etikety v počtu 1 "
                                               "vytištěny správně?\r\nOdpovíte-li Ano, bude "
                                               "logistická jednotka začleněna do evidence!"),
-                               QStringLiteral("Důležitý dotaz!"), Ikona::Otaznik,
-                               Tlacitka::AnoNe);
+                               QStringLiteral("Důležitý dotaz!"), Ikona::Otaznik, Tlacitka::AnoNe);
     qint32 poradi = 1;
     QVERIFY(okno.evidence.PotvrdTisk(1, RadkyJednotek(1, 1), 1, poradi));
     QVERIFY(okno.obsluha.allAnswered());

@@ -61,7 +61,8 @@ void TestDvojklik::doubleClickRaisesTheTitle_data()
                                                         << "Odstranit SSCC";
     QTest::newRow("unit after the header row")
         << "tr:nth-child(22) td:nth-child(2)" << QStringLiteral("Odstranit ") + SsccSerialu(21);
-    QTest::newRow("link in the page head") << "a" << "";
+    QTest::newRow("link in the page head") << "a"
+                                           << "";
 }
 
 void TestDvojklik::doubleClickRaisesTheTitle()

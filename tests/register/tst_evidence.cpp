@@ -24,13 +24,12 @@ const QString A = QStringLiteral("Evidence/archiv.html");
 // The question after printing, with the number of labels named in it.
 ScriptedObsluha::Ocekavani& OcekavejOtazku(ScriptedObsluha& obsluha, int etiket)
 {
-    return obsluha.expectMessage(QStringLiteral("Byly všechny logistické etikety v počtu ") +
-                                     QString::number(etiket) +
-                                     QStringLiteral(" vytištěny správně?\r\nOdpovíte-li Ano, "
-                                                    "bude logistická jednotka začleněna do "
-                                                    "evidence!"),
-                                 QStringLiteral("Důležitý dotaz!"), Ikona::Otaznik,
-                                 Tlacitka::AnoNe);
+    return obsluha.expectMessage(
+        QStringLiteral("Byly všechny logistické etikety v počtu ") + QString::number(etiket) +
+            QStringLiteral(" vytištěny správně?\r\nOdpovíte-li Ano, "
+                           "bude logistická jednotka začleněna do "
+                           "evidence!"),
+        QStringLiteral("Důležitý dotaz!"), Ikona::Otaznik, Tlacitka::AnoNe);
 }
 
 // Both copies carry their seals and the backup holds the same register.
@@ -105,9 +104,8 @@ void TestEvidence::entersRowsWithHeaderRows()
     QVERIFY(okno.obsluha.allAnswered());
 
     QCOMPARE(poradi, 22);
-    QCOMPARE(BezPecetu(slozka.readBytes(E)), predtim + RadekJednotky(19) +
-                                                 evidence::RadekZahlavi + RadekJednotky(20) +
-                                                 RadekJednotky(21));
+    QCOMPARE(BezPecetu(slozka.readBytes(E)), predtim + RadekJednotky(19) + evidence::RadekZahlavi +
+                                                 RadekJednotky(20) + RadekJednotky(21));
     QCOMPARE(NactiPoradi(slozka.folder(), okno.obsluha), 22);
     OverZapecetenouAZalohovanou(slozka);
 
@@ -173,10 +171,10 @@ void TestEvidence::answerNoLeavesEverythingAsItWas()
 
 void TestEvidence::rotatesAtEveryThousand_data()
 {
-    QTest::addColumn<int>("posledni");     // the last registered serial
-    QTest::addColumn<int>("jednotek");     // units of the job
+    QTest::addColumn<int>("posledni");      // the last registered serial
+    QTest::addColumn<int>("jednotek");      // units of the job
     QTest::addColumn<int>("naStareStrane"); // how many of them end on the archived page
-    QTest::addColumn<int>("zvyraznit");    // rows highlighted: header + new rows on the new page
+    QTest::addColumn<int>("zvyraznit");     // rows highlighted: header + new rows on the new page
 
     QTest::newRow("999 + 2") << 998 << 2 << 1 << 2;
     QTest::newRow("998 to 1002") << 997 << 5 << 2 << 4;
@@ -217,8 +215,7 @@ void TestEvidence::rotatesAtEveryThousand()
     // The new page: its head links to the archived one, then a header row and the rest.
     QString nova = HlavickaStranky(jmeno) + evidence::RadekZahlavi;
     for (int s = tisic; s < posledni + 1 + jednotek; ++s)
-        nova += (s % 20 == 0 && s != tisic ? evidence::RadekZahlavi : QString()) +
-                RadekJednotky(s);
+        nova += (s % 20 == 0 && s != tisic ? evidence::RadekZahlavi : QString()) + RadekJednotky(s);
     QCOMPARE(BezPecetu(slozka.readBytes(E)), nova);
 
     // The archive page's backup is a copy with its time; the whole register is sealed.
@@ -402,8 +399,8 @@ void TestEvidence::blankPageGetsInstructionPanelAndLogo()
     okno.web.OtevriText(PrazdnaStranka);
     okno.web.zapomen();
     okno.evidence.TitulekZmenen(QStringLiteral("Výchozí nic"), 4);
-    const QString logo = QUrl::fromLocalFile(slozka.path(QStringLiteral("Uloziste/logo.jpg")))
-                             .toString();
+    const QString logo =
+        QUrl::fromLocalFile(slozka.path(QStringLiteral("Uloziste/logo.jpg"))).toString();
     const QList<FakeProhlizec::Volani> ocekavano = {
         {QStringLiteral("Zapis"),
          {QStringLiteral("<meta http-equiv=\"MSThemeCompatible\" content=\"yes\"><style>a{color:"
@@ -413,7 +410,8 @@ void TestEvidence::blankPageGetsInstructionPanelAndLogo()
                          "stiskněte tlačítko „Připravit etikety“.") +
           okno.evidence.TextStavu()}},
         {QStringLiteral("NastavStylTela"),
-         {QStringLiteral("background-image"), QStringLiteral("url('") + logo + QStringLiteral("')")}},
+         {QStringLiteral("background-image"),
+          QStringLiteral("url('") + logo + QStringLiteral("')")}},
         {QStringLiteral("Zobraz"), {QStringLiteral("ano")}},
     };
     QCOMPARE(okno.web.volani(), ocekavano);

@@ -43,8 +43,8 @@ public:
 
 // What a child run came to.
 struct Beh {
-    bool dokonceno = false;  // the change ran to its end without reaching the crash
-    QList<qint64> oznameno;  // serials the operator was shown as registered
+    bool dokonceno = false; // the change ran to its end without reaching the crash
+    QList<qint64> oznameno; // serials the operator was shown as registered
 };
 
 // Runs the change in a child that ends before file operation number krok (0: never).
@@ -107,8 +107,8 @@ Stav StavEvidence(const TestFolder& slozka)
 void Kopiruj(const QString& z, const QString& na)
 {
     QDir().mkpath(na);
-    for (const QFileInfo& f : QDir(z).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                    QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& f :
+         QDir(z).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (f.isDir()) {
             Kopiruj(f.filePath(), na + u'/' + f.fileName());
         } else {
@@ -151,7 +151,6 @@ qint32 DalsiStart(const TestFolder& slozka, bool heslo)
         return -4;
     return poradi;
 }
-
 
 } // namespace
 

@@ -23,8 +23,8 @@ const QString ZA = QStringLiteral("Zaloha/archiv.html");
 const QString Dotaz = QStringLiteral(
     "V počítači jsou nyní dvě odlišné (ale přitom) platné evidence. Přejete si přepsat starší "
     "soubory novějšími? (Doporučeno: Ano.)");
-const QString Doporucena =
-    QStringLiteral("Byla vybrána doporučená varianta přepsání starších souborů evidence novějšími.");
+const QString Doporucena = QStringLiteral(
+    "Byla vybrána doporučená varianta přepsání starších souborů evidence novějšími.");
 const QString Nedoporucena = QStringLiteral("Bylo vybráno přepsání novějších souborů evidence "
                                             "soubory staršími. Tato varianta NENÍ doporučena.");
 
@@ -265,7 +265,8 @@ void TestKontrola::deletedBackupPageRebuildsTheWholeBackup()
     Kontroluj(slozka, obsluha);
     QVERIFY(obsluha.allAnswered());
     OverShodu(slozka);
-    for (const QString& stranka : {QStringLiteral("evidence-0.html"), QStringLiteral("evidence-1.html")}) {
+    for (const QString& stranka :
+         {QStringLiteral("evidence-0.html"), QStringLiteral("evidence-1.html")}) {
         QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/") + stranka),
                  slozka.readBytes(QStringLiteral("Evidence/") + stranka));
     }
@@ -308,8 +309,10 @@ void TestKontrola::twoIntactCopiesThatDiffer_data()
     QTest::addColumn<bool>("ano");
     QTest::addColumn<bool>("vyhrajeZaloha");
 
-    QTest::newRow("newer register, Yes: the register overwrites the backup") << false << true << false;
-    QTest::newRow("newer register, No: the backup overwrites the register") << false << false << true;
+    QTest::newRow("newer register, Yes: the register overwrites the backup")
+        << false << true << false;
+    QTest::newRow("newer register, No: the backup overwrites the register")
+        << false << false << true;
     QTest::newRow("newer backup, Yes: the backup overwrites the register") << true << true << true;
     QTest::newRow("newer backup, No: the register overwrites the backup") << true << false << false;
 }

@@ -1,0 +1,126 @@
+// A change of several register files, whole or not at all.
+
+#include "Evidence.h"
+
+#include "common/Soubory.h"
+#include "register/Transakce.h"
+
+#include <QTest>
+
+namespace {
+
+// Thrown from the file door's hook: the change stops there as a crash would stop it.
+struct Havarie {};
+
+// Runs a change that stops before its k-th file operation.
+bool ProvedAzPred(Transakce& zmena, int krok)
+{
+    int operace = 0;
+    NastavHlidaceOperaci([&](OperaceSouboru, const QString&) {
+        if (++operace == krok)
+            throw Havarie{};
+    });
+    bool hotovo = false;
+    try {
+        hotovo = zmena.Proved();
+    } catch (const Havarie&) {
+    }
+    NastavHlidaceOperaci({});
+    return hotovo;
+}
+
+const qint64 Cas = 1796461623LL * 1000000000;
+
+} // namespace
+
+class TestTransakce : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plannedStateIsWhatTheChangeLeaves();
+    void interruptedBeforeTheCommitChangesNothing();
+    void interruptedAfterTheCommitIsFinished();
+    void tornJournalIsNotObeyed();
+};
+
+void TestTransakce::plannedStateIsWhatTheChangeLeaves()
+{
+    TestFolder slozka;
+    slozka.write(QStringLiteral("Evidence/evidence-0.html"), QStringLiteral("nula"));
+    slozka.write(QStringLiteral("Evidence/evidence-1.html"), QStringLiteral("jedna"));
+    slozka.write(QStringLiteral("Zaloha/evidence-0.html"), QStringLiteral("nula"));
+    NastavCas(slozka, QStringLiteral("Zaloha/evidence-0.html"),
+              QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\evidence-2.html"), "dva", Cas);
+    zmena.kopiruj(QStringLiteral("\\Evidence\\evidence-2.html"),
+                  QStringLiteral("\\Zaloha\\evidence-2.html"));
+    zmena.kopiruj(QStringLiteral("\\Evidence\\chybi.html"), QStringLiteral("\\Zaloha\\x.html"));
+    zmena.smaz(QStringLiteral("\\Evidence\\EVIDENCE-1.HTML"));
+    // Deleting page 1 ends the series there, whatever follows it.
+    QCOMPARE(zmena.casyArchivu(QStringLiteral("\\Evidence")).size(), 1);
+    QCOMPARE(zmena.obsah(QStringLiteral("\\Zaloha\\evidence-2.html")), QByteArray("dva"));
+    QCOMPARE(zmena.cas(QStringLiteral("\\Zaloha\\evidence-2.html")), Cas);
+    QVERIFY(!zmena.obsah(QStringLiteral("\\Zaloha\\x.html")));
+    QVERIFY(zmena.Proved());
+    QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/evidence-2.html")), QByteArray("dva"));
+    QCOMPARE(CasSouboru(slozka, QStringLiteral("Zaloha/evidence-2.html")), Cas);
+    QCOMPARE(CasSouboru(slozka, QStringLiteral("Evidence/evidence-2.html")), Cas);
+    QVERIFY(!QFile::exists(slozka.path(QStringLiteral("Evidence/evidence-1.html"))));
+    QVERIFY(!QFile::exists(slozka.path(QStringLiteral("Zaloha/x.html"))));
+    QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
+}
+
+void TestTransakce::interruptedBeforeTheCommitChangesNothing()
+{
+    TestFolder slozka = Instalace(5);
+    const Snimek predtim = Snimkuj(slozka);
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    // Operations: two staged writes, then the journal.
+    QVERIFY(!ProvedAzPred(zmena, 3));
+    QVERIFY(DokonciZapisy(slozka.folder()));
+    QVERIFY(Snimkuj(slozka) == predtim);
+}
+
+void TestTransakce::interruptedAfterTheCommitIsFinished()
+{
+    TestFolder slozka = Instalace(5);
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    zmena.smaz(QStringLiteral("\\Uloziste\\logo.jpg"));
+    // Two staged writes, the journal, one rename: stopped before the second rename.
+    QVERIFY(!ProvedAzPred(zmena, 5));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), QByteArray("nova"));
+    QVERIFY(slozka.readBytes(QStringLiteral("Evidence/archiv.html")) != "novy");
+    QVERIFY(DokonciZapisy(slozka.folder()));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/archiv.html")), QByteArray("novy"));
+    QCOMPARE(CasSouboru(slozka, QStringLiteral("Evidence/archiv.html")), Cas);
+    QVERIFY(!QFile::exists(slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
+    QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
+}
+
+void TestTransakce::tornJournalIsNotObeyed()
+{
+    TestFolder slozka = Instalace(5);
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    QVERIFY(!ProvedAzPred(zmena, 3)); // staged and journal written, nothing renamed
+    const QByteArray zurnal = slozka.readBytes(QStringLiteral(".zurnal/zurnal"));
+    QVERIFY(zurnal.contains("Evidence"));
+    const QByteArray stranka = slozka.readBytes(QStringLiteral("Evidence/evidence.html"));
+    // A journal cut short, or with a changed step, is not the committed one.
+    for (const QByteArray& poskozeny :
+         {zurnal.first(zurnal.size() - 3), QByteArray(zurnal).replace("Evidence", "Evidenca")}) {
+        slozka.writeBytes(QStringLiteral(".zurnal/zurnal"), poskozeny);
+        slozka.writeBytes(QStringLiteral(".zurnal/0"), "nova");
+        QVERIFY(DokonciZapisy(slozka.folder()));
+        QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), stranka);
+        QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTransakce)
+#include "tst_transakce.moc"
