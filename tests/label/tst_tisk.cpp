@@ -2,6 +2,7 @@
 
 #include "Dekoder.h"
 #include "ScriptedObsluha.h"
+#include "TestDatabaze.h"
 #include "TestFolder.h"
 #include "common/Text1250.h"
 #include "label/Gs1.h"
@@ -19,21 +20,6 @@ const QDate dnes(2026, 12, 5);
 
 enum Vyrobky { Eidam, Sunka, Smesna, Maslo, Dort, EidamAnglicky };
 enum Odberatele { Coop, Tesco, Stary, CoopBezAi90 };
-
-Vyrobek NovyVyrobek(const QString& nazev, const QString& eanSJ, const QString& eanOJ, float brutto,
-                    qint16 trvanlivost, bool spotrebujte, qint16 pocet, int jazyk = -1)
-{
-    Vyrobek v;
-    v.nazev = nazev;
-    v.eanSJ = eanSJ;
-    v.eanOJ = eanOJ;
-    v.brutto = brutto;
-    v.trvanlivost = trvanlivost;
-    v.spotrebujte = spotrebujte;
-    v.pocet = pocet;
-    v.jazyk = jazyk;
-    return v;
-}
 
 Databaze Vzor()
 {

@@ -4,6 +4,7 @@
 #include "Konfigurace.h"
 #include "PdfKody.h"
 #include "ScriptedObsluha.h"
+#include "TestDatabaze.h"
 #include "TestFolder.h"
 #include "label/Gs1.h"
 #include "label/TiskovaStranka.h"
@@ -37,21 +38,6 @@ constexpr double VyskaA5 = 210.0;
 
 enum Vyrobky { Eidam, Sunka, Smesna, Dort, EidamAnglicky, EidamPlatky };
 enum Odberatele { Coop, Tesco, Jednota, Albert, Druzstvo };
-
-Vyrobek NovyVyrobek(const QString& nazev, const QString& eanSJ, const QString& eanOJ, float brutto,
-                    qint16 trvanlivost, bool spotrebujte, qint16 pocet, int jazyk = -1)
-{
-    Vyrobek v;
-    v.nazev = nazev;
-    v.eanSJ = eanSJ;
-    v.eanOJ = eanOJ;
-    v.brutto = brutto;
-    v.trvanlivost = trvanlivost;
-    v.spotrebujte = spotrebujte;
-    v.pocet = pocet;
-    v.jazyk = jazyk;
-    return v;
-}
 
 Databaze Vzor()
 {
