@@ -3,6 +3,7 @@
 #include "ui/ProhlizecWebEngine.h"
 #include "ui/Rozvrzeni.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -435,7 +436,10 @@ bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
     const int k = klavesa->key();
     const bool funkcni = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
                          (k >= Qt::Key_F1 && k <= Qt::Key_F9);
-    if (funkcni && !qobject_cast<QComboBox*>(objekt)) {
+    // An open list keeps its own Enter and Esc; a closed one passes them to the window.
+    const auto* seznam = qobject_cast<QComboBox*>(objekt);
+    const bool seznamOtevren = seznam && seznam->view() && seznam->view()->isVisible();
+    if (funkcni && !seznamOtevren) {
         bool vyrizeno = false;
         Bezpecne([&] { vyrizeno = m_logika.Klavesa(k); });
         if (vyrizeno)

@@ -151,6 +151,12 @@ void TestOkno::enterPreparesAndEscapeCancels()
     QTest::keyClick(&o.okno, Qt::Key_Escape);
     QCOMPARE(o.logika.nahled().stav(), StavNahledu::Priprava);
     QVERIFY(text4->isEnabled());
+
+    // Enter in the closed product list prepares as well.
+    auto* combo1 = o.Prvek<QComboBox>("Combo1");
+    combo1->setFocus();
+    QTest::keyClick(combo1, Qt::Key_Return);
+    QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
     QVERIFY(o.obsluha.allAnswered());
 }
 
