@@ -79,6 +79,7 @@ class TestHlavniOkno : public QObject {
 
 private slots:
     void startsWithoutAQuestion();
+    void startChecksTheRegisterBeforeTheDatabase();
     void printedLabelsAreRegisteredAndTheNextJobFollows();
     void droppedPreviewOffersTheSameSerials();
     void countBelowOneIsRefused();
@@ -100,6 +101,45 @@ void TestHlavniOkno::startsWithoutAQuestion()
     QCOMPARE(beh.okno.formular().pole(Pole::Text2).text, QStringLiteral("261205")); // RRMMDD
     QVERIFY(beh.okno.Titulek().startsWith(QStringLiteral("Vardek ")));
     QVERIFY(beh.okno.Titulek().endsWith(QStringLiteral(" - Hlavní okno")));
+}
+
+void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
+{
+    const QString heslo = QStringLiteral("Zadejte heslo k evidenci:");
+    const QString zasah = QStringLiteral("Došlo k zásahu do souborů evidence!\r\n");
+    const QString zmena =
+        QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo k databázi:");
+    {
+        // The register folder gone and the settings edited by hand: the register password
+        // comes first, then the database password; the register is restored.
+        const TestFolder slozka = Slozka(40);
+        QVERIFY(QDir(slozka.path(QStringLiteral("Evidence"))).removeRecursively());
+        slozka.writeBytes(QStringLiteral("prepinace.txt"),
+                          slozka.readBytes(QStringLiteral("prepinace.txt")) + ' ');
+        Beh beh(slozka);
+        beh.obsluha
+            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"), HesloKEvidenci, true)
+            .answer(QString::fromUtf8(konfigurace::HesloKEvidenci));
+        beh.obsluha.expectPrompt(zmena, QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
+            .answer(QString::fromUtf8(konfigurace::HesloKDatabazi));
+        beh.okno.Nacti();
+        QVERIFY(beh.obsluha.allAnswered());
+        QCOMPARE(beh.okno.poradoveCislo(), 41);
+    }
+    {
+        // Refusing the register password ends the program before the database is read.
+        const TestFolder slozka = Slozka(40);
+        QVERIFY(QDir(slozka.path(QStringLiteral("Evidence"))).removeRecursively());
+        const QByteArray prepinace = slozka.readBytes(QStringLiteral("prepinace.txt")) + ' ';
+        slozka.writeBytes(QStringLiteral("prepinace.txt"), prepinace);
+        Beh beh(slozka);
+        beh.obsluha
+            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"), HesloKEvidenci, true)
+            .answer(QString());
+        QVERIFY_THROWS_EXCEPTION(KonecProgramu, beh.okno.Nacti());
+        QVERIFY(beh.obsluha.allAnswered());
+        QCOMPARE(slozka.readBytes(QStringLiteral("prepinace.txt")), prepinace);
+    }
 }
 
 void TestHlavniOkno::printedLabelsAreRegisteredAndTheNextJobFollows()
