@@ -11,23 +11,40 @@ namespace {
 // In print every label copy must be one A5 page, but a copy is a header line, a frame drawn as
 // a whole A5 page (148 x 210 mm) and the footer. The original browser shrank such pages to fit;
 // Chromium prints at full size and would spill each label onto two pages. So print draws the
-// labels at 88 % with every frame 196 mm tall before that scaling (taller only when its content
-// needs it) instead of 210 mm, and stands everything 6 mm below the paper's top edge: with the
-// centring, no print comes nearer than 5 mm to an edge, where printers cannot print. The print
-// path sets zero page margins, which override @page margins, so the offset is a relative
-// position of the centred content, which every page repeats. The line break that opens the
-// page would lower the first page only, so print leaves it out. The frames are found by their
-// described height; the templates stay as they are, and the preview shows them unchanged.
+// labels at 88 % with the frames only as tall as their content needs (at least 191 mm before
+// that scaling) instead of 210 mm, with less padding and no empty line under the header, and
+// stands everything 5 mm below the paper's top edge: with the centring, no print comes nearer
+// than 5 mm to an edge, where printers cannot print. The print path sets zero page margins,
+// which override @page margins, so the offset is a relative position of the centred content,
+// which every page repeats. The line break that opens the page would lower the first page only,
+// so print leaves it out. The frames are found by their described height; the templates stay as
+// they are, and the preview shows them unchanged.
+//
+// The barcodes are not shrunk with the rest: a scanner in a warehouse checks a logistic label's
+// symbols against the smallest module (0.495 mm) and bar height (31.75 mm) it accepts. Their
+// bitmaps are drawn at two pixels a module, 0.529 mm, so print enlarges them back to 94 % of
+// that, 0.498 mm, and 32 mm tall. A symbol wider than the frame leaves room for with its quiet
+// zones of ten modules (more than about 250 modules, which a long alphanumeric batch makes) is
+// held to that width: a narrower module scans, bars run into the frame do not. The old label
+// type's table is drawn smaller still (its rows are taller) and wider, so that its longest
+// symbol keeps its quiet zones inside the frame lines.
 const QString hlava = QStringLiteral(
     "<meta charset=\"windows-1250\"><title>Etiketa vygenerovaná Vardekem</title>"
     "<style media=screen>body{margin:0;background:window}img{-ms-interpolation-mode:"
     "nearest-neighbor;interpolation-mode:nearest-neighbor;image-rendering:pixelated}"
     "table{background:white}</style><style media=print>center {zoom:1 !important}</style>"
     "<style media=print>@page{size:A5 portrait;margin:0}body{margin:0}"
-    "center{position:relative;top:6mm}center>br:first-child{display:none}"
+    "center{position:relative;top:5mm}center>br:first-child{display:none}"
     "div[id^=etiketa]{zoom:0.88}"
-    "div[id^=etiketa]>div[style*='height:210mm']{height:auto !important;min-height:191mm}"
-    "div[id^=etiketa]>table[style*='height:210mm']{height:196mm !important}</style>"
+    "div[id^=etiketa]>div[style*='height:210mm']{height:auto !important;min-height:191mm;"
+    "padding:1mm 3mm !important}"
+    "div[id^=etiketa]>br+br{display:none}"
+    "div[id^=etiketa]>div>table[style*='margin:2mm']{margin:1mm 2mm !important}"
+    "img[src^='Kody/']{zoom:1.07;height:34.2mm !important;max-width:131.5mm}"
+    "div[id^=etiketa]>table[style*='height:210mm']{zoom:0.9;width:173mm !important;"
+    "height:218mm !important}"
+    "div[id^=etiketa]>table[style*='height:210mm']>tbody>tr>td{padding:1mm 2mm}"
+    "table[style*='height:210mm'] img[src^='Kody/']{zoom:1.19}</style>"
     "<center><br>");
 
 } // namespace

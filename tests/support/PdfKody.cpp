@@ -66,12 +66,15 @@ Obraz NactiPgm(const QString& soubor)
 // or a line of text; the frame of a label, its table rules and a lone glyph edge cross fewer.
 constexpr int UsekuObsahu = 8;
 
+// How a symbol lies on the page: its text and its size, measured along the rows ZXing read.
+RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od);
+
 // One page: each horizontal band of content is read on its own, as a scanner aims at one
 // symbol at a time (ZXing 1.4 cannot gather several one-dimensional symbols of a page: it
 // asserts). Bands are parted by rows that cross only a few stretches of ink, so the vertical
 // lines of a label's frame, which run through every row beside the barcodes, do not join the
 // barcodes into one band. Bands that hold no barcode, such as lines of text, give nothing.
-QStringList DekodujObraz(const Obraz& obraz)
+QList<RozmerKodu> CtiObraz(const Obraz& obraz)
 {
     const auto* pixely = reinterpret_cast<const uint8_t*>(obraz.pixely.constData());
     const auto maInkoust = [&](int y) {
@@ -104,7 +107,7 @@ QStringList DekodujObraz(const Obraz& obraz)
         pasy.append({zacatek, y});
     }
 
-    QStringList texty;
+    QList<RozmerKodu> kody;
     for (qsizetype i = 0; i < pasy.size(); ++i) {
         // The band with a little white above and below, but none of its neighbours' rows: a
         // few rows of the next symbol would be read as one more symbol.
@@ -116,10 +119,94 @@ QStringList DekodujObraz(const Obraz& obraz)
             {pixely + qsizetype(od) * obraz.sirka, obraz.sirka, vyska, ZXing::ImageFormat::Lum},
             hints);
         if (r.isValid())
-            texty << QString::fromStdString(r.symbologyIdentifier()) +
-                         QString::fromStdString(r.text());
+            kody << Zmer(obraz, r, od);
     }
-    return texty;
+    return kody;
+}
+
+constexpr int DpiKodu = 300;
+constexpr double MmNaBodKodu = 25.4 / DpiKodu;
+// A quiet zone is looked for only this far: more than any requirement asks.
+constexpr double NejvicKlidu = 20;
+
+RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od)
+{
+    RozmerKodu kod;
+    kod.text = QString::fromStdString(r.symbologyIdentifier()) + QString::fromStdString(r.text());
+    const auto* pixely = reinterpret_cast<const uint8_t*>(obraz.pixely.constData());
+    const auto tmavy = [&](int x, int y) {
+        return x >= 0 && x < obraz.sirka && y >= 0 && y < obraz.vyska &&
+               pixely[qsizetype(y) * obraz.sirka + x] < 128;
+    };
+    const ZXing::Position& p = r.position();
+    const int y = od + (p.topLeft().y + p.bottomLeft().y) / 2;
+    // ZXing gives the ends of the bars within a pixel or two; the row itself says where exactly.
+    int x0 = std::min(p.topLeft().x, p.bottomLeft().x);
+    int x1 = std::max(p.topRight().x, p.bottomRight().x);
+    if (tmavy(x0, y)) {
+        while (tmavy(x0 - 1, y))
+            --x0;
+    } else {
+        for (int i = 0; i < 4 && !tmavy(x0, y); ++i)
+            ++x0;
+    }
+    if (tmavy(x1, y)) {
+        while (tmavy(x1 + 1, y))
+            ++x1;
+    } else {
+        for (int i = 0; i < 4 && !tmavy(x1, y); ++i)
+            --x1;
+    }
+    if (!tmavy(x0, y) || !tmavy(x1, y) || x1 <= x0)
+        return kod;
+
+    // Every Code 128 character is three bars and three spaces over 11 modules, the stop
+    // pattern four bars and three spaces over 13.
+    int useky = 1;
+    for (int x = x0 + 1; x <= x1; ++x)
+        useky += tmavy(x, y) != tmavy(x - 1, y);
+    if (useky < 13 || (useky - 7) % 6 != 0)
+        return kod;
+    kod.moduly = 11 * ((useky - 7) / 6) + 13;
+    const double modulBodu = double(x1 + 1 - x0) / kod.moduly;
+    kod.modul = modulBodu * MmNaBodKodu;
+
+    // The bars run up and down as far as rows repeat the measured row's pattern.
+    const auto jakoRadek = [&](int y2) {
+        if (y2 < 0 || y2 >= obraz.vyska)
+            return false;
+        int shodnych = 0;
+        for (int x = x0; x <= x1; ++x)
+            shodnych += tmavy(x, y2) == tmavy(x, y);
+        return shodnych >= 0.95 * (x1 + 1 - x0);
+    };
+    int nahore = y, dole = y;
+    while (jakoRadek(nahore - 1))
+        --nahore;
+    while (jakoRadek(dole + 1))
+        ++dole;
+    kod.vyska = (dole + 1 - nahore) * MmNaBodKodu;
+
+    // The quiet zones must be light along the whole height of the bars.
+    const int nejvic = int(NejvicKlidu * modulBodu);
+    int vlevo = nejvic, vpravo = nejvic;
+    for (int y2 = nahore; y2 <= dole; ++y2) {
+        for (int d = 1; d <= vlevo; ++d) {
+            if (x0 - d < 0 || tmavy(x0 - d, y2)) {
+                vlevo = d - 1;
+                break;
+            }
+        }
+        for (int d = 1; d <= vpravo; ++d) {
+            if (x1 + d >= obraz.sirka || tmavy(x1 + d, y2)) {
+                vpravo = d - 1;
+                break;
+            }
+        }
+    }
+    kod.klidVlevo = std::min(NejvicKlidu, vlevo / modulBodu);
+    kod.klidVpravo = std::min(NejvicKlidu, vpravo / modulBodu);
+    return kod;
 }
 
 // The pages of a PDF as greyscale images at a resolution; nothing when they cannot be made.
@@ -218,12 +305,28 @@ bool VsechnyA5(const QStringList& velikosti, qsizetype pocet)
 QList<QStringList> DekodujStranky(const QString& pdf)
 {
     QString chyba;
-    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, 300, chyba);
+    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, DpiKodu, chyba);
     if (!obrazy)
         return {{QStringLiteral("chyba: ") + chyba}};
     QList<QStringList> stranky;
+    for (const Obraz& obraz : *obrazy) {
+        QStringList texty;
+        for (const RozmerKodu& kod : CtiObraz(obraz))
+            texty << kod.text;
+        stranky << texty;
+    }
+    return stranky;
+}
+
+std::optional<QList<QList<RozmerKodu>>> RozmeryKodu(const QString& pdf)
+{
+    QString chyba;
+    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, DpiKodu, chyba);
+    if (!obrazy)
+        return std::nullopt;
+    QList<QList<RozmerKodu>> stranky;
     for (const Obraz& obraz : *obrazy)
-        stranky << DekodujObraz(obraz);
+        stranky << CtiObraz(obraz);
     return stranky;
 }
 

@@ -29,6 +29,21 @@ bool VsechnyA5(const QStringList& velikosti, qsizetype pocet);
 /// one entry starting "chyba: ".
 QList<QStringList> DekodujStranky(const QString& pdf);
 
+/// A barcode's printed size, measured on the page rasterised at 300 dpi.
+struct RozmerKodu {
+    QString text;          ///< as DekodujStranky gives it
+    int moduly = 0;        ///< modules from the start bar to the end of the stop pattern; 0 when
+                           ///< the bars do not count out as Code 128
+    double modul = 0;      ///< module width in millimetres
+    double vyska = 0;      ///< bar height in millimetres
+    double klidVlevo = 0;  ///< clear light space before the first bar, in modules (at most 20)
+    double klidVpravo = 0; ///< clear light space after the last bar, in modules (at most 20)
+};
+
+/// The printed sizes of the barcodes on every page, in the order of DekodujStranky; nothing when
+/// the pages cannot be rasterised.
+std::optional<QList<QList<RozmerKodu>>> RozmeryKodu(const QString& pdf);
+
 /// Where each page carries print: the bounding box of everything not white, in millimetres from
 /// the page's top left corner (an empty rectangle for a blank page); nothing when the PDF cannot
 /// be rasterised.

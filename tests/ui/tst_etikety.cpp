@@ -36,6 +36,20 @@ constexpr double Okraj = 4.0;
 constexpr double SirkaA5 = 148.0;
 constexpr double VyskaA5 = 210.0;
 
+// The smallest GS1-128 symbol a logistic label may carry: the module width X, the bar height
+// and the quiet zone before and after the bars, in modules.
+constexpr double NejmensiModul = 0.495;
+constexpr double NejmensiVyska = 31.75;
+constexpr double NejmensiKlid = 10;
+// The mixed unit's SSCC symbol is drawn at a fixed 244 px for its 156 modules, narrower than
+// two pixels a module as every other symbol is; it keeps that width.
+constexpr double ModulSmesne = 0.38;
+// A symbol of more modules than this does not fit the frame on A5 with the smallest module and
+// its quiet zones (a long alphanumeric batch makes one); it prints as wide as the frame allows
+// with the quiet zones kept.
+constexpr int NejvicModuluPlneSirky = 250;
+constexpr double SirkaDlouhehoKodu = 123.0;
+
 enum Vyrobky { Eidam, Sunka, Smesna, Dort, EidamAnglicky, EidamPlatky };
 enum Odberatele { Coop, Tesco, Jednota, Albert, Druzstvo };
 
@@ -136,6 +150,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
     QTest::addColumn<QStringList>("hmotnosti");   // net weights the operator types, one a unit
     QTest::addColumn<QString>("zahlavi");         // the text every page begins with
     QTest::addColumn<QList<QStringList>>("kody"); // each unit's element strings, top to bottom
+    QTest::addColumn<double>("modul");            // the narrowest module the symbols may have
 
     const QString obj = QStringLiteral("OBJ-7");
     const QString dl = QStringLiteral("DL 15");
@@ -147,28 +162,32 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
     QTest::newRow("Czech product label, AI 90, last pallet without a board")
         << int(Eidam) << int(Coop) << obj << dl << a12 << 95 << 1 << 1 << "15" << false
         << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{
-               {eidam40, trvanlivost, C2Jednotky(0, ai90)},
-               {eidam40, trvanlivost, C2Jednotky(1, ai90)},
-               {"02185940012345683715--3302018000", trvanlivost, C2Jednotky(2, ai90)}}; // 15 × 12
+        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)},
+                              {eidam40, trvanlivost, C2Jednotky(1, ai90)},
+                              {"02185940012345683715--3302018000", trvanlivost,
+                               C2Jednotky(2, ai90)}}
+        << NejmensiModul; // 15 × 12
     QTest::newRow("English product label, two labels a pallet")
         << int(EidamAnglicky) << int(Tesco) << obj << dl << a12 << 120 << 2 << 2 << "" << false
         << QStringList{} << "Tesco UK Purchase order: OBJ-7 Delivery note: DL 15"
         << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0)},
                               {eidam40, trvanlivost, C2Jednotky(1)},
-                              {eidam40, trvanlivost, C2Jednotky(2)}};
+                              {eidam40, trvanlivost, C2Jednotky(2)}}
+        << NejmensiModul;
     QTest::newRow("Czech net-weight label, use by")
         << int(Sunka) << int(Albert) << obj << dl << a12 << 25 << 1 << 1 << "" << false
         << QStringList{"412,5", "398", "201,75"} << "Albert Objednávka: OBJ-7 Dodací list: DL 15"
         << QList<QStringList>{{"02085940012345853710--3102041250", "1726122610A12", C2Jednotky(0)},
                               {"02085940012345853710--3102039800", "1726122610A12", C2Jednotky(1)},
-                              {"02085940012345853705--3102020175", "1726122610A12", C2Jednotky(2)}};
+                              {"02085940012345853705--3102020175", "1726122610A12", C2Jednotky(2)}}
+        << NejmensiModul;
     QTest::newRow("one trade unit a pallet, production date, two labels a pallet")
         << int(Dort) << int(Coop) << obj << dl << a12 << 3 << 2 << 2 << "" << false << QStringList{}
         << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
         << QList<QStringList>{{"01085940012346083302027500", "1126120510A12", C2Jednotky(0)},
                               {"01085940012346083302027500", "1126120510A12", C2Jednotky(1)},
-                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(2)}};
+                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(2)}}
+        << NejmensiModul;
     QTest::newRow("longest customer, product, order, delivery note and batch")
         << int(EidamPlatky) << int(Druzstvo) << "ZAK-2026-00001234567"
         << "DL-2026-000000012345"
@@ -177,22 +196,31 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
            "DL-2026-000000012345"
         << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)},
                               {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)},
-                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}};
+                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}}
+        << NejmensiModul;
     QTest::newRow("mixed unit in Czech")
         << int(Smesna) << int(Coop) << obj << dl << a12 << 3 << 1 << 1 << "" << false
         << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}};
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << ModulSmesne;
     QTest::newRow("old label type, last pallet on a board")
         << int(Eidam) << int(Jednota) << obj << dl << a12 << 100 << 1 << 1 << "20" << true
         << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
-        << QList<QStringList>{
-               {eidam40, trvanlivost, C2Jednotky(0, ai90)},
-               {eidam40, trvanlivost, C2Jednotky(1, ai90)},
-               {"02185940012345683720--3302026500", trvanlivost, C2Jednotky(2, ai90)}}; // + board
+        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)},
+                              {eidam40, trvanlivost, C2Jednotky(1, ai90)},
+                              {"02185940012345683720--3302026500", trvanlivost,
+                               C2Jednotky(2, ai90)}}
+        << NejmensiModul; // + board
+    QTest::newRow("old label type, longest batch")
+        << int(Eidam) << int(Jednota) << obj << dl << "L2026-12-05/AB" << 120 << 1 << 1 << ""
+        << false << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
+        << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)},
+                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)},
+                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}}
+        << NejmensiModul;
     QTest::newRow("old label type, mixed unit, two labels a pallet")
         << int(Smesna) << int(Jednota) << obj << dl << a12 << 3 << 2 << 2 << "" << false
         << QStringList{} << "Heterogenní nestandardní jednotka Dodavatel:"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}};
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << ModulSmesne;
 }
 
 void TestEtikety::printedLabelsScanAsTheirUnits()
@@ -210,6 +238,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
     QFETCH(QStringList, hmotnosti);
     QFETCH(QString, zahlavi);
     QFETCH(QList<QStringList>, kody);
+    QFETCH(double, modul);
 
     // A program folder with the logo the labels show.
     TestFolder slozka;
@@ -287,6 +316,36 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
         for (const QString& data : kody[s / kopii])
             ocekavane << CteniGs1(data);
         QCOMPARE(prectene[s], ocekavane);
+    }
+
+    // Every symbol is printed at least as large as a logistic label's symbols must be, with
+    // nothing but paper in its quiet zones.
+    const auto rozmery = RozmeryKodu(soubor);
+    QVERIFY(rozmery);
+    QCOMPARE(rozmery->size(), stran);
+    for (qsizetype s = 0; s < stran; ++s) {
+        for (const RozmerKodu& kod : rozmery->at(s)) {
+            const QString popisKodu =
+                QStringLiteral("page %1, %2: %3 modules of %4 mm, bars %5 mm, quiet zones %6 and "
+                               "%7 modules")
+                    .arg(s + 1)
+                    .arg(kod.text)
+                    .arg(kod.moduly)
+                    .arg(kod.modul)
+                    .arg(kod.vyska)
+                    .arg(kod.klidVlevo)
+                    .arg(kod.klidVpravo);
+            if (qEnvironmentVariableIsSet("VARDEK_ETIKETY_PDF"))
+                qInfo("%s", qPrintable(popisKodu));
+            QVERIFY2(kod.moduly > 0, qPrintable(popisKodu));
+            if (kod.moduly > NejvicModuluPlneSirky)
+                QVERIFY2(kod.moduly * kod.modul >= SirkaDlouhehoKodu, qPrintable(popisKodu));
+            else
+                QVERIFY2(kod.modul >= modul, qPrintable(popisKodu));
+            QVERIFY2(kod.vyska >= NejmensiVyska, qPrintable(popisKodu));
+            QVERIFY2(kod.klidVlevo >= NejmensiKlid && kod.klidVpravo >= NejmensiKlid,
+                     qPrintable(popisKodu));
+        }
     }
 
     // Each page holds its own label whole, from the header line to the footer, and nothing a
