@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Position of the first znak at or after od, or n. Four characters are tested at a time: a
@@ -100,12 +104,30 @@ QChar OddelovacBunek(QStringView prvniRadek)
 
 Bunky RozdelBunky(QStringView radek, QChar oddelovac)
 {
-    // Cells are a few characters long: a plain loop beats any search started for each of them.
     Bunky bunky;
     const char16_t* zacatek = radek.utf16();
+    const char16_t* c = zacatek;
     const char16_t* const konec = zacatek + radek.size();
     const char16_t hledany = oddelovac.unicode();
-    for (const char16_t* c = zacatek; c != konec; ++c) {
+#ifdef __SSE2__
+    // Eight characters are compared at once; each separator sets two bits of the mask, and
+    // the cells between them are taken in order from the lowest bit.
+    const __m128i oddelovace = _mm_set1_epi16(static_cast<short>(hledany));
+    for (; konec - c >= 8; c += 8) {
+        const __m128i znaky = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        unsigned maska =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(znaky, oddelovace)));
+        while (maska != 0) {
+            const int bit = __builtin_ctz(maska);
+            const char16_t* const konecBunky = c + bit / 2;
+            bunky.append(QStringView(zacatek, konecBunky));
+            zacatek = konecBunky + 1;
+            maska &= ~(3u << bit);
+        }
+    }
+#endif
+    // Cells are a few characters long: a plain loop beats any search started for each of them.
+    for (; c != konec; ++c) {
         if (*c == hledany) {
             bunky.append(QStringView(zacatek, c));
             zacatek = c + 1;

@@ -61,6 +61,8 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
     const QString vychoziAi90 = (vychoziJazyk == StaryTyp) ? u"AI90"_s : QString();
 
     Opakovane opakovane;
+    vysledek.odberatele.reserve(upravene.radky.size());
+    vysledek.seznam.reserve(upravene.radky.size());
     qsizetype opsano = 0; // the text up to here is already in vysledek.text
     for (const QStringView radek : upravene.radky) {
         const qsizetype zacatek = radek.data() - text.data();
