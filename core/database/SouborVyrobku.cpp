@@ -93,12 +93,43 @@ private:
     QList<std::pair<quint64, QString>> m_texty;
 };
 
-QString BezUvodnichNul(QStringView cislice)
+// The texts of the products, cut from one shared block: one allocation for all of them instead
+// of one each, and freeing the database frees the block once. Every text holds a reference to
+// the block and ends with its own '\0' in it; a text that is changed later detaches from the
+// block as any shared QString does.
+class BlokTextu {
+public:
+    explicit BlokTextu(qsizetype kapacita)
+    {
+        auto [hlavicka, data] = QTypedArrayData<char16_t>::allocate(kapacita);
+        m_blok = QStringPrivate(hlavicka, data, 0);
+        m_kapacita = hlavicka ? kapacita : 0;
+    }
+
+    /// The text as a QString in the block; a copy of its own when the block is full.
+    QString Kus(QStringView text)
+    {
+        if (text.isEmpty() || m_blok.size + text.size() + 1 > m_kapacita)
+            return text.toString();
+        char16_t* const kus = m_blok.data() + m_blok.size;
+        std::copy(text.utf16(), text.utf16() + text.size(), kus);
+        kus[text.size()] = u'\0';
+        m_blok.size += text.size() + 1;
+        m_blok.d_ptr()->ref();
+        return QString(QStringPrivate(m_blok.d_ptr(), kus, text.size()));
+    }
+
+private:
+    QStringPrivate m_blok; // the block's own reference; its size counts the characters used
+    qsizetype m_kapacita = 0;
+};
+
+QStringView BezUvodnichNul(QStringView cislice)
 {
     qsizetype i = 0;
     while (i < cislice.size() && cislice[i] == u'0')
         ++i;
-    return cislice.sliced(i).toString();
+    return cislice.sliced(i);
 }
 
 // A number of the file as a 16-bit whole number, rounded half to even as a whole-number field
@@ -155,6 +186,8 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         konecDat = prvniData + databaze::MaxVyrobku;
     }
     vysledek.vyrobky.reserve(konecDat - prvniData);
+    // A product's name and GTINs are cells of its line, separated at least by TABs.
+    BlokTextu texty(upravene.text.size() + 1);
 
     for (qsizetype r = prvniData; r < konecDat; ++r) {
         const int n = static_cast<int>(r - prvniData + 1);
@@ -185,7 +218,7 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             while (nazev.startsWith(u' '))
                 nazev = nazev.sliced(1);
         }
-        v.nazev = nazev.toString();
+        v.nazev = texty.Kus(nazev);
         const auto jmeno = [&v] { return VUvozovkach(v.nazev); };
 
         const QStringView eanSJ = bunky[g];
@@ -238,8 +271,8 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         }
 
         v.brutto = *brutto;
-        v.eanSJ = BezUvodnichNul(eanSJ);
-        v.eanOJ = BezUvodnichNul(eanOJ);
+        v.eanSJ = texty.Kus(BezUvodnichNul(eanSJ));
+        v.eanOJ = texty.Kus(BezUvodnichNul(eanOJ));
         v.trvanlivost = *dni;
         v.pocet = *kusu;
         v.skupiny = textySkupin.Podle(bunky);
