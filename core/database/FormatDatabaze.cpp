@@ -1,5 +1,6 @@
 #include "database/FormatDatabaze.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -148,4 +149,35 @@ QStringView DalsiRadek(QStringView text, qsizetype& pozice)
     const QStringView radek = text.sliced(pozice, konec - pozice);
     pozice = konec + 2;
     return radek;
+}
+
+BlokTextu::BlokTextu(qsizetype kapacita)
+{
+    auto [hlavicka, data] = QTypedArrayData<char16_t>::allocate(kapacita);
+    m_blok = QArrayDataPointer<char16_t>(hlavicka, data, 0);
+    m_kapacita = hlavicka ? kapacita : 0;
+}
+
+QString BlokTextu::Kus(std::initializer_list<QStringView> casti)
+{
+    qsizetype delka = 0;
+    for (const QStringView cast : casti)
+        delka += cast.size();
+    if (delka == 0 || m_blok.size + delka + 1 > m_kapacita) {
+        if (casti.size() == 1)
+            return casti.begin()->toString();
+        QString kopie;
+        kopie.reserve(delka);
+        for (const QStringView cast : casti)
+            kopie.append(cast);
+        return kopie;
+    }
+    char16_t* const kus = m_blok.data() + m_blok.size;
+    char16_t* konec = kus;
+    for (const QStringView cast : casti)
+        konec = std::copy(cast.utf16(), cast.utf16() + cast.size(), konec);
+    *konec = u'\0';
+    m_blok.size += delka + 1;
+    m_blok.d_ptr()->ref();
+    return QString(QArrayDataPointer<char16_t>(m_blok.d_ptr(), kus, delka));
 }

@@ -93,37 +93,6 @@ private:
     QList<std::pair<quint64, QString>> m_texty;
 };
 
-// The texts of the products, cut from one shared block: one allocation for all of them instead
-// of one each, and freeing the database frees the block once. Every text holds a reference to
-// the block and ends with its own '\0' in it; a text that is changed later detaches from the
-// block as any shared QString does.
-class BlokTextu {
-public:
-    explicit BlokTextu(qsizetype kapacita)
-    {
-        auto [hlavicka, data] = QTypedArrayData<char16_t>::allocate(kapacita);
-        m_blok = QStringPrivate(hlavicka, data, 0);
-        m_kapacita = hlavicka ? kapacita : 0;
-    }
-
-    /// The text as a QString in the block; a copy of its own when the block is full.
-    QString Kus(QStringView text)
-    {
-        if (text.isEmpty() || m_blok.size + text.size() + 1 > m_kapacita)
-            return text.toString();
-        char16_t* const kus = m_blok.data() + m_blok.size;
-        std::copy(text.utf16(), text.utf16() + text.size(), kus);
-        kus[text.size()] = u'\0';
-        m_blok.size += text.size() + 1;
-        m_blok.d_ptr()->ref();
-        return QString(QStringPrivate(m_blok.d_ptr(), kus, text.size()));
-    }
-
-private:
-    QStringPrivate m_blok; // the block's own reference; its size counts the characters used
-    qsizetype m_kapacita = 0;
-};
-
 QStringView BezUvodnichNul(QStringView cislice)
 {
     qsizetype i = 0;
@@ -218,7 +187,7 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             while (nazev.startsWith(u' '))
                 nazev = nazev.sliced(1);
         }
-        v.nazev = texty.Kus(nazev);
+        v.nazev = texty.Kus({nazev});
         const auto jmeno = [&v] { return VUvozovkach(v.nazev); };
 
         const QStringView eanSJ = bunky[g];
@@ -271,8 +240,8 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         }
 
         v.brutto = *brutto;
-        v.eanSJ = texty.Kus(BezUvodnichNul(eanSJ));
-        v.eanOJ = texty.Kus(BezUvodnichNul(eanOJ));
+        v.eanSJ = texty.Kus({BezUvodnichNul(eanSJ)});
+        v.eanOJ = texty.Kus({BezUvodnichNul(eanOJ)});
         v.trvanlivost = *dni;
         v.pocet = *kusu;
         v.skupiny = textySkupin.Podle(bunky);
