@@ -63,6 +63,9 @@ class BlokTextu {
 public:
     /// A block for texts of at most kapacita characters in all, each counted with its '\0'.
     explicit BlokTextu(qsizetype kapacita);
+    // A copy would write its texts over those of the original.
+    BlokTextu(const BlokTextu&) = delete;
+    BlokTextu& operator=(const BlokTextu&) = delete;
 
     /// The pieces joined as one QString in the block; a copy of its own when the block is full.
     QString Kus(std::initializer_list<QStringView> casti);
