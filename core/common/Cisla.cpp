@@ -153,7 +153,10 @@ std::optional<float> Cislo(QStringView text)
         return std::nullopt;
     if (cislic > MaxRychlychCislic)
         return CisloZTextu(text);
-    const double hodnota = static_cast<double>(mantisa) / MocninyDeseti[desetinnych];
+    // A whole number, the usual cell, needs no division.
+    const double hodnota = desetinnych == 0
+                               ? static_cast<double>(mantisa)
+                               : static_cast<double>(mantisa) / MocninyDeseti[desetinnych];
     if (hodnota == 0.0)
         return 0.0f; // no negative zero
     return static_cast<float>(zaporne ? -hodnota : hodnota);

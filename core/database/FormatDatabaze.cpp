@@ -1,6 +1,11 @@
 #include "database/FormatDatabaze.h"
 
+#include <algorithm>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -100,12 +105,30 @@ QChar OddelovacBunek(QStringView prvniRadek)
 
 Bunky RozdelBunky(QStringView radek, QChar oddelovac)
 {
-    // Cells are a few characters long: a plain loop beats any search started for each of them.
     Bunky bunky;
     const char16_t* zacatek = radek.utf16();
+    const char16_t* c = zacatek;
     const char16_t* const konec = zacatek + radek.size();
     const char16_t hledany = oddelovac.unicode();
-    for (const char16_t* c = zacatek; c != konec; ++c) {
+#ifdef __SSE2__
+    // Eight characters are compared at once; each separator sets two bits of the mask, and
+    // the cells between them are taken in order from the lowest bit.
+    const __m128i oddelovace = _mm_set1_epi16(static_cast<short>(hledany));
+    for (; konec - c >= 8; c += 8) {
+        const __m128i znaky = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        unsigned maska =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(znaky, oddelovace)));
+        while (maska != 0) {
+            const int bit = __builtin_ctz(maska);
+            const char16_t* const konecBunky = c + bit / 2;
+            bunky.append(QStringView(zacatek, konecBunky));
+            zacatek = konecBunky + 1;
+            maska &= ~(3u << bit);
+        }
+    }
+#endif
+    // Cells are a few characters long: a plain loop beats any search started for each of them.
+    for (; c != konec; ++c) {
         if (*c == hledany) {
             bunky.append(QStringView(zacatek, c));
             zacatek = c + 1;
@@ -126,4 +149,35 @@ QStringView DalsiRadek(QStringView text, qsizetype& pozice)
     const QStringView radek = text.sliced(pozice, konec - pozice);
     pozice = konec + 2;
     return radek;
+}
+
+BlokTextu::BlokTextu(qsizetype kapacita)
+{
+    auto [hlavicka, data] = QTypedArrayData<char16_t>::allocate(kapacita);
+    m_blok = QArrayDataPointer<char16_t>(hlavicka, data, 0);
+    m_kapacita = hlavicka ? kapacita : 0;
+}
+
+QString BlokTextu::Kus(std::initializer_list<QStringView> casti)
+{
+    qsizetype delka = 0;
+    for (const QStringView cast : casti)
+        delka += cast.size();
+    if (delka == 0 || m_blok.size + delka + 1 > m_kapacita) {
+        if (casti.size() == 1)
+            return casti.begin()->toString();
+        QString kopie;
+        kopie.reserve(delka);
+        for (const QStringView cast : casti)
+            kopie.append(cast);
+        return kopie;
+    }
+    char16_t* const kus = m_blok.data() + m_blok.size;
+    char16_t* konec = kus;
+    for (const QStringView cast : casti)
+        konec = std::copy(cast.utf16(), cast.utf16() + cast.size(), konec);
+    *konec = u'\0';
+    m_blok.size += delka + 1;
+    m_blok.d_ptr()->ref();
+    return QString(QArrayDataPointer<char16_t>(m_blok.d_ptr(), kus, delka));
 }

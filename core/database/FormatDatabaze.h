@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <initializer_list>
+
 // The plain-text form shared by the three database files and by everyone who reads or writes
 // them (the loader, the editor, the backups): their names, lines and cells.
 
@@ -53,3 +55,22 @@ Bunky RozdelBunky(QStringView radek, QChar oddelovac);
 /// and moves the position after it. Iterating from 0 while the position is at most the text's
 /// size visits every line, as splitting at CR LF would, without copying any.
 QStringView DalsiRadek(QStringView text, qsizetype& pozice);
+
+/// Texts of the loaded records cut from one shared block: one allocation for all of them instead
+/// of one each, and freeing the records frees the block once. Every text holds a reference to the
+/// block and ends with its own '\0' in it; a text changed later detaches as any shared QString.
+class BlokTextu {
+public:
+    /// A block for texts of at most kapacita characters in all, each counted with its '\0'.
+    explicit BlokTextu(qsizetype kapacita);
+    // A copy would write its texts over those of the original.
+    BlokTextu(const BlokTextu&) = delete;
+    BlokTextu& operator=(const BlokTextu&) = delete;
+
+    /// The pieces joined as one QString in the block; a copy of its own when the block is full.
+    QString Kus(std::initializer_list<QStringView> casti);
+
+private:
+    QArrayDataPointer<char16_t> m_blok; // the block's own reference; size: characters used
+    qsizetype m_kapacita = 0;
+};

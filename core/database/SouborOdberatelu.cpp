@@ -61,6 +61,11 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
     const QString vychoziAi90 = (vychoziJazyk == StaryTyp) ? u"AI90"_s : QString();
 
     Opakovane opakovane;
+    vysledek.odberatele.reserve(upravene.radky.size());
+    vysledek.seznam.reserve(upravene.radky.size());
+    // Each name is a cell of its line and appears once more in its list entry, with the name
+    // of a language; a longer list falls back to texts of their own.
+    BlokTextu texty(2 * text.size() + 32 * upravene.radky.size());
     qsizetype opsano = 0; // the text up to here is already in vysledek.text
     for (const QStringView radek : upravene.radky) {
         const qsizetype zacatek = radek.data() - text.data();
@@ -88,7 +93,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
         const int kod = opakovane.Jazyk(bunky[1]);
         o.typ = (kod == NeznamyJazyk) ? vychoziJazyk : kod;
         o.ai90 = OrezMezery(bunky[2]).text.compare(u"ai90", Qt::CaseInsensitive) == 0;
-        o.nazev = bunky[3].toString();
+        o.nazev = texty.Kus({bunky[3]});
         if (o.skupina.size() > databaze::MaxDelkaSkupiny) {
             vysledek.chyba = u"Jméno skupiny odběratelů (první sloupec v Odberatele.txt) nesmí být "
                              u"delší než 5 znaků."_s;
@@ -101,10 +106,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
         }
         const int index = static_cast<int>(vysledek.odberatele.size());
         const QString& jazyk = JazykPodleIndexu(o.typ).nazev;
-        QString polozka;
-        polozka.reserve(o.nazev.size() + jazyk.size() + 3);
-        polozka.append(o.nazev).append(u" (").append(jazyk).append(u')');
-        vysledek.seznam.append({std::move(polozka), index});
+        vysledek.seznam.append({texty.Kus({o.nazev, u" (", jazyk, u")"}), index});
         vysledek.odberatele.append(std::move(o));
     }
     if (vysledek.rozsireno)

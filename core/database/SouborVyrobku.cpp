@@ -93,12 +93,12 @@ private:
     QList<std::pair<quint64, QString>> m_texty;
 };
 
-QString BezUvodnichNul(QStringView cislice)
+QStringView BezUvodnichNul(QStringView cislice)
 {
     qsizetype i = 0;
     while (i < cislice.size() && cislice[i] == u'0')
         ++i;
-    return cislice.sliced(i).toString();
+    return cislice.sliced(i);
 }
 
 // A number of the file as a 16-bit whole number, rounded half to even as a whole-number field
@@ -155,6 +155,8 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         konecDat = prvniData + databaze::MaxVyrobku;
     }
     vysledek.vyrobky.reserve(konecDat - prvniData);
+    // A product's name and GTINs are cells of its line, separated at least by TABs.
+    BlokTextu texty(upravene.text.size() + 1);
 
     for (qsizetype r = prvniData; r < konecDat; ++r) {
         const int n = static_cast<int>(r - prvniData + 1);
@@ -185,7 +187,7 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             while (nazev.startsWith(u' '))
                 nazev = nazev.sliced(1);
         }
-        v.nazev = nazev.toString();
+        v.nazev = texty.Kus({nazev});
         const auto jmeno = [&v] { return VUvozovkach(v.nazev); };
 
         const QStringView eanSJ = bunky[g];
@@ -238,8 +240,8 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         }
 
         v.brutto = *brutto;
-        v.eanSJ = BezUvodnichNul(eanSJ);
-        v.eanOJ = BezUvodnichNul(eanOJ);
+        v.eanSJ = texty.Kus({BezUvodnichNul(eanSJ)});
+        v.eanOJ = texty.Kus({BezUvodnichNul(eanOJ)});
         v.trvanlivost = *dni;
         v.pocet = *kusu;
         v.skupiny = textySkupin.Podle(bunky);

@@ -18,6 +18,9 @@ private slots:
     void cells();
     void linesAsSplitting_data();
     void linesAsSplitting();
+    void cellsAsSplitting_data();
+    void cellsAsSplitting();
+    void sharedBlock();
 };
 
 void TestFormatDatabaze::doubledLineEnds_data()
@@ -116,6 +119,54 @@ void TestFormatDatabaze::linesAsSplitting()
     for (qsizetype pozice = 0; pozice <= text.size();)
         radky.append(DalsiRadek(text, pozice).toString());
     QCOMPARE(radky, RozdelRadky(text));
+}
+
+void TestFormatDatabaze::cellsAsSplitting_data()
+{
+    // Long lines are searched several characters at a time: separators at every position of
+    // such a run, next to each other, first and last must all be found.
+    QTest::addColumn<QString>("line");
+    QTest::newRow("exactly eight, no separator") << "01234567";
+    QTest::newRow("separator last in a run of eight") << "0123456\t89";
+    QTest::newRow("separator first of the second run") << "01234567\t9abcdef";
+    QTest::newRow("all separators") << "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    QTest::newRow("product line")
+        << "x\t.\t.\tx\t8594001000007\t18594001000004\t1,5\tx12\t40\t(en)Eidam 0";
+    QTest::newRow("separators across runs and a tail") << "ab\tcdefghi\tjklmnopq\t\trs\tt";
+}
+
+void TestFormatDatabaze::cellsAsSplitting()
+{
+    QFETCH(QString, line);
+    QStringList bunky;
+    for (const QStringView b : RozdelBunky(line, u'\t'))
+        bunky.append(b.toString());
+    QCOMPARE(bunky, line.split(u'\t'));
+}
+
+void TestFormatDatabaze::sharedBlock()
+{
+    QString nazev, polozka, druhy, vlastni;
+    {
+        BlokTextu blok(23); // "Eidam", "Eidam (CZ)" and "Gouda", each with its end
+        nazev = blok.Kus({u"Eidam"});
+        polozka = blok.Kus({nazev, u" (", u"CZ", u")"});
+        druhy = blok.Kus({u"Gouda"});
+        vlastni = blok.Kus({u"does not fit"}); // the block is full: a copy of its own
+        QCOMPARE(blok.Kus({u""}), u""_s);
+    }
+    // The texts outlive the block, each ends where a C string would, and each is its own text.
+    QCOMPARE(nazev, u"Eidam"_s);
+    QCOMPARE(polozka, u"Eidam (CZ)"_s);
+    QCOMPARE(druhy, u"Gouda"_s);
+    QCOMPARE(vlastni, u"does not fit"_s);
+    QCOMPARE(nazev.utf16()[nazev.size()], u'\0');
+    QCOMPARE(polozka.utf16()[polozka.size()], u'\0');
+    nazev.append(u" uzený");
+    polozka[0] = u'X';
+    QCOMPARE(nazev, u"Eidam uzený"_s);
+    QCOMPARE(polozka, u"Xidam (CZ)"_s);
+    QCOMPARE(druhy, u"Gouda"_s);
 }
 
 QTEST_APPLESS_MAIN(TestFormatDatabaze)

@@ -55,6 +55,13 @@ void TestGs1::verifiesCodesOfAnyLength_data()
     QTest::newRow("GTIN-14 wrong") << "10614141000416" << false;
     QTest::newRow("SSCC 106141411234567897") << "106141411234567897" << true;
     QTest::newRow("13 digits read as GTIN-14 with a leading 0") << "8594001234561" << true;
+    QTest::newRow("a lone 0: nothing to check, check digit 0") << "0" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letter as the check digit") << "590123412345A" << false;
+    QTest::newRow("letter at a weight-3 place") << "59012341234A7" << false;
+    QTest::newRow("blank at a weight-1 place") << "5901234 23457" << false;
+    QTest::newRow("character below 0 first of an even length") << "/0614141000415" << false;
+    QTest::newRow("character below 0 first of an odd length") << "/901234123457" << false;
 }
 
 void TestGs1::verifiesCodesOfAnyLength()
