@@ -58,23 +58,48 @@ int KodCp1250(QChar znak)
 
 QByteArray DoCp1250(const QString& text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* cil = bytes.data();
-    const char16_t* zdroj = reinterpret_cast<const char16_t*>(text.constData());
+    QByteArray bytes;
+    PridejCp1250(bytes, text);
+    return bytes;
+}
+
+void PridejCp1250(QByteArray& bytes, QStringView text)
+{
+    const qsizetype zacatek = bytes.size();
+    bytes.resize(zacatek + text.size());
+    char* cil = bytes.data() + zacatek;
+    const char16_t* zdroj = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = zdroj[i];
-        if (u < 0x80) {
-            *cil++ = static_cast<char>(u);
-            continue;
+    constexpr qsizetype blok = 16;
+    qsizetype i = 0;
+    while (i < n) {
+        // The pages are mostly ASCII: whole blocks of it are narrowed without a branch a
+        // character, which the compiler turns into vector instructions.
+        while (i + blok <= n) {
+            char16_t vse = 0;
+            for (qsizetype j = 0; j < blok; ++j)
+                vse |= zdroj[i + j];
+            if (vse >= 0x80)
+                break;
+            for (qsizetype j = 0; j < blok; ++j)
+                cil[j] = static_cast<char>(zdroj[i + j]);
+            cil += blok;
+            i += blok;
         }
-        // A character outside the basic plane is one character, and one "?".
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(zdroj[i + 1]))
-            ++i;
-        *cil++ = static_cast<char>(KodCp1250(QChar(zdroj[i])));
+        if (i == n)
+            break;
+        const char16_t u = zdroj[i];
+        if (u >= 0x80) {
+            // A character outside the basic plane is one character, and one "?".
+            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(zdroj[i + 1]))
+                ++i;
+            *cil++ = static_cast<char>(KodCp1250(QChar(zdroj[i])));
+        } else {
+            *cil++ = static_cast<char>(u);
+        }
+        ++i;
     }
     bytes.truncate(cil - bytes.constData());
-    return bytes;
 }
 
 QStringList RozdelRadky(const QString& text)
