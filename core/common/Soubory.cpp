@@ -163,9 +163,9 @@ bool ZapisPrimo(const QString& absolutniCesta, const QByteArray& obsah)
         data += zapsano;
         zbyva -= zapsano;
     }
-    struct stat stav {};
-    const bool delka = ::fstat(fd, &stav) == 0 &&
-                       (stav.st_size == obsah.size() || ::ftruncate(fd, obsah.size()) == 0);
+    // The end of the file is its length; asking for it is cheaper than a full fstat.
+    const off_t konec = ::lseek(fd, 0, SEEK_END);
+    const bool delka = konec == obsah.size() || (konec >= 0 && ::ftruncate(fd, obsah.size()) == 0);
     return ::close(fd) == 0 && delka;
 }
 

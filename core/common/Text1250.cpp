@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Characters of the bytes 0x80–0xFF. The five bytes Windows-1250 leaves undefined (0x81, 0x83,
@@ -25,6 +29,36 @@ constexpr std::array<char16_t, 128> horniPolovina = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
+
+// Narrows the leading ASCII characters of a text, in whole blocks of eight, to bytes at cil;
+// returns how many it narrowed. The rest, from the first block with another character, is
+// left to the caller.
+qsizetype ZuzAscii(const char16_t* zdroj, qsizetype n, char* cil)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i mimoAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i nula = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i znaky = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zdroj + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(znaky, mimoAscii), nula);
+        if (_mm_movemask_epi8(ascii) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cil + i), _mm_packus_epi16(znaky, znaky));
+    }
+#else
+    for (; i + 8 <= n; i += 8) {
+        char16_t vse = 0;
+        for (qsizetype j = 0; j < 8; ++j)
+            vse |= zdroj[i + j];
+        if (vse >= 0x80)
+            break;
+        for (qsizetype j = 0; j < 8; ++j)
+            cil[i + j] = static_cast<char>(zdroj[i + j]);
+    }
+#endif
+    return i;
+}
 
 } // namespace
 
@@ -58,23 +92,38 @@ int KodCp1250(QChar znak)
 
 QByteArray DoCp1250(const QString& text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* cil = bytes.data();
-    const char16_t* zdroj = reinterpret_cast<const char16_t*>(text.constData());
+    QByteArray bytes;
+    PridejCp1250(bytes, text);
+    return bytes;
+}
+
+void PridejCp1250(QByteArray& bytes, QStringView text)
+{
+    const qsizetype zacatek = bytes.size();
+    bytes.resize(zacatek + text.size());
+    char* cil = bytes.data() + zacatek;
+    const char16_t* zdroj = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n) {
+        // The pages are mostly ASCII: runs of it are narrowed eight characters at a time.
+        const qsizetype ascii = ZuzAscii(zdroj + i, n - i, cil);
+        cil += ascii;
+        i += ascii;
+        if (i == n)
+            break;
         const char16_t u = zdroj[i];
-        if (u < 0x80) {
+        if (u >= 0x80) {
+            // A character outside the basic plane is one character, and one "?".
+            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(zdroj[i + 1]))
+                ++i;
+            *cil++ = static_cast<char>(KodCp1250(QChar(zdroj[i])));
+        } else {
             *cil++ = static_cast<char>(u);
-            continue;
         }
-        // A character outside the basic plane is one character, and one "?".
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(zdroj[i + 1]))
-            ++i;
-        *cil++ = static_cast<char>(KodCp1250(QChar(zdroj[i])));
+        ++i;
     }
     bytes.truncate(cil - bytes.constData());
-    return bytes;
 }
 
 QStringList RozdelRadky(const QString& text)

@@ -13,6 +13,9 @@ QString ZCp1250(const QByteArray& bytes);
 /// Encodes a text as Windows-1250; a character the code page lacks becomes "?".
 QByteArray DoCp1250(const QString& text);
 
+/// Appends the Windows-1250 encoding of a text to bytes, as DoCp1250 encodes it.
+void PridejCp1250(QByteArray& bytes, QStringView text);
+
 /// The Windows-1250 code (0–255) of one character; 63 ("?") for a character the code page lacks.
 int KodCp1250(QChar znak);
 

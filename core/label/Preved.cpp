@@ -14,10 +14,16 @@ VysledekPrevodu ZapisKod(const QString& slozka, QStringView data)
         return vysledek;
     }
     vysledek.sirka = kod.sirka();
-    vysledek.soubor = bezBlbych(data) + QStringLiteral(".bmp");
+    // What bezBlbych reserves, the length of the data, mostly leaves room for the suffix.
+    vysledek.soubor = bezBlbych(data);
+    vysledek.soubor += QStringLiteral(".bmp");
     // The bitmaps are the program's own, named by it and made anew for every job, so the name
     // is used as it is and the file written in place.
-    const QString cesta = slozka + u'/' + vysledek.soubor;
+    QString cesta;
+    cesta.reserve(slozka.size() + 1 + vysledek.soubor.size());
+    cesta += slozka;
+    cesta += u'/';
+    cesta += vysledek.soubor;
     if (!ZapisPrimo(cesta, BitmapaKodu(kod))) {
         vysledek.chyba = VysledekPrevodu::Chyba::NelzeZapsat;
         vysledek.popis = QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta);

@@ -66,6 +66,33 @@ int CisloPopiskuData(DruhData druh)
     Q_UNREACHABLE();
 }
 
+// Replaces every occurrence of co in text, as QString::replace does. The marks begin with a
+// character that is rare in a template, so a fast scan for it finds the few candidates; the
+// general search of QString::replace would compare at almost every position.
+void Nahrad(QString& text, QStringView co, QStringView cim)
+{
+    const QStringView puvodni(text);
+    QString novy;
+    qsizetype od = 0;
+    qsizetype i = puvodni.indexOf(co.front());
+    while (i >= 0 && i + co.size() <= puvodni.size()) {
+        if (puvodni.sliced(i, co.size()) == co) {
+            if (novy.isNull())
+                novy.reserve(puvodni.size() + cim.size());
+            novy += puvodni.sliced(od, i - od);
+            novy += cim;
+            od = i + co.size();
+            i = puvodni.indexOf(co.front(), od);
+        } else {
+            i = puvodni.indexOf(co.front(), i + 1);
+        }
+    }
+    if (novy.isNull())
+        return;
+    novy += puvodni.sliced(od);
+    text = std::move(novy);
+}
+
 QString BlokDodavatele()
 {
     QStringList radky = QString::fromUtf8(konfigurace::Dodavatel).split(u';');
@@ -125,7 +152,7 @@ QString SablonaEtikety(const UdajeEtikety& u)
     const DruhData druh = DruhDataVyrobku(v);
 
     QString t = Sablona(u.typ, u.heterogenni) + PatickaEtikety();
-    const auto nahrad = [&t](const QString& co, const QString& cim) { t.replace(co, cim); };
+    const auto nahrad = [&t](const QString& co, const QString& cim) { Nahrad(t, co, cim); };
 
     // The old label type always printed "(90)" under the SSCC barcode; without a consumer-unit
     // EAN that would be an AI with no value, which the barcode no longer carries either.

@@ -1,5 +1,7 @@
 #include "label/SablonaJednotky.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Znacka {
@@ -54,10 +56,21 @@ SablonaJednotky::SablonaJednotky(const QString& etiketa) : m_text(etiketa)
 
 void SablonaJednotky::Vypln(const HodnotyJednotky& hodnoty, QString& cil) const
 {
+    // The unit's length is known beforehand: the text grows once and the parts are copied into
+    // place, instead of an append (and its capacity check) for each of them.
+    qsizetype delka = m_delkaTextu;
+    for (const PoleJednotky pole : m_pole)
+        delka += hodnoty[static_cast<size_t>(pole)].size();
+    const qsizetype zacatek = cil.size();
+    cil.resize(zacatek + delka);
+    QChar* pozice = cil.data() + zacatek;
+    const auto kopiruj = [&pozice](QStringView cast) {
+        pozice = std::copy(cast.begin(), cast.end(), pozice);
+    };
     const QStringView text(m_text);
     for (qsizetype k = 0; k < m_pole.size(); ++k) {
-        cil += text.sliced(m_zacatky[k], m_delky[k]);
-        cil += hodnoty[static_cast<size_t>(m_pole[k])];
+        kopiruj(text.sliced(m_zacatky[k], m_delky[k]));
+        kopiruj(hodnoty[static_cast<size_t>(m_pole[k])]);
     }
-    cil += text.sliced(m_zacatky.last(), m_delky.last());
+    kopiruj(text.sliced(m_zacatky.last(), m_delky.last()));
 }

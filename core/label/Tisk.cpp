@@ -227,6 +227,18 @@ VysledekTisku Uloha::Proved()
                                   HtmlText(f.dodaciList) + QStringLiteral("<td>") +
                                   datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
     const QString celkem = QString::number(jednotek);
+    // The register row's cells around the count are the job's: only the count and the weight
+    // differ between units.
+    const QString bunkyPredPoctem =
+        heterogenni
+            ? QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-")
+            : QStringLiteral("<td>") +
+                  (v.trvanlivost == 0 ? QStringLiteral("-")
+                                      : datumEtikety.toString(QStringLiteral("yyyy-MM-dd"))) +
+                  QStringLiteral("<td>") + HtmlText(v.nazev) + QStringLiteral("<td>") +
+                  HtmlText(v.eanSJ) + QStringLiteral("<td>") + HtmlText(v.eanOJ) +
+                  QStringLiteral("<td>");
+    const QString bunkaSarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
 
     // The date and batch are the job's, so every unit shares one C1b bitmap.
     VysledekPrevodu kodC1b;
@@ -235,6 +247,8 @@ VysledekTisku Uloha::Proved()
 
     VysledekTisku vysledek;
     vysledek.konec = Konec::Hotovo;
+    vysledek.radkyEvidence.reserve(static_cast<qsizetype>(jednotek));
+    zapsane.reserve(static_cast<qsizetype>(3 * jednotek + 1));
     vysledek.stranky.reserve(static_cast<qsizetype>(jednotek) * (sablona.DelkaTextu() + 400));
     HodnotyJednotky h;
     h[size_t(PoleJednotky::zK)] = celkem;
@@ -306,26 +320,25 @@ VysledekTisku Uloha::Proved()
         ++vysledek.pocetLJ;
         const QString cislo = QString::number(vysledek.pocetLJ);
         nastav(PoleJednotky::KzK, cislo + QStringLiteral(" / ") + celkem);
-        vysledek.stranky += QStringLiteral("<div id=etiketa") + cislo + u'>';
+        vysledek.stranky += QStringLiteral("<div id=etiketa");
+        vysledek.stranky += cislo;
+        vysledek.stranky += u'>';
         sablona.Vypln(h, vysledek.stranky);
         vysledek.stranky += QStringLiteral("</div>");
 
-        QString radek = QStringLiteral("<tr><td>") + sscc + radekZakaznik;
-        if (heterogenni) {
-            radek += QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-");
-        } else {
-            const QStringList bunky = {v.trvanlivost == 0
-                                           ? QStringLiteral("-")
-                                           : datumEtikety.toString(QStringLiteral("yyyy-MM-dd")),
-                                       HtmlText(v.nazev),
-                                       HtmlText(v.eanSJ),
-                                       HtmlText(v.eanOJ),
-                                       QString::number(pocet),
-                                       HtmlText(f.sarze),
-                                       textHmotnosti};
-            radek += QStringLiteral("<td>") + bunky.join(QStringLiteral("<td>"));
+        QString radek;
+        radek.reserve(8 + sscc.size() + radekZakaznik.size() + bunkyPredPoctem.size() + 6 +
+                      bunkaSarze.size() + textHmotnosti.size());
+        radek += QStringLiteral("<tr><td>");
+        radek += sscc;
+        radek += radekZakaznik;
+        radek += bunkyPredPoctem;
+        if (!heterogenni) {
+            radek += QString::number(pocet);
+            radek += bunkaSarze;
+            radek += textHmotnosti;
         }
-        vysledek.radkyEvidence.append(radek);
+        vysledek.radkyEvidence.append(std::move(radek));
         if (k.prubeh)
             k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
     }

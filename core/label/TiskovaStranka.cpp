@@ -58,5 +58,10 @@ bool ZapisTiskovouStranku(const ProgramFolder& slozka, const QString& stranky)
 {
     // The print page is made anew for every job, so it is written in place; the preview and
     // the printer read it only after the job has ended.
-    return ZapisPrimo(slozka.cesta(CestaTiskoveStranky), DoCp1250(hlava) + DoCp1250(stranky));
+    // One buffer for both parts: the page is large, and a concatenation would copy it again.
+    QByteArray obsah;
+    obsah.reserve(hlava.size() + stranky.size());
+    PridejCp1250(obsah, hlava);
+    PridejCp1250(obsah, stranky);
+    return ZapisPrimo(slozka.cesta(CestaTiskoveStranky), obsah);
 }

@@ -16,6 +16,9 @@ private slots:
     void czechTextBytes();
     void unknownCharactersBecomeQuestionMarks_data();
     void unknownCharactersBecomeQuestionMarks();
+    void otherCharacterAnywhereInALongText_data();
+    void otherCharacterAnywhereInALongText();
+    void appendingKeepsTheBytesBefore();
     void linesSplitAndJoinAtCrLf_data();
     void linesSplitAndJoinAtCrLf();
 };
@@ -92,6 +95,42 @@ void TestText1250::unknownCharactersBecomeQuestionMarks()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(DoCp1250(text), bytes);
+}
+
+// Long ASCII runs are encoded in blocks: a character outside ASCII must be found in any
+// position of a block, also one whose low byte alone would look like ASCII.
+void TestText1250::otherCharacterAnywhereInALongText_data()
+{
+    QTest::addColumn<QString>("znak");
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::newRow("š, low byte 0x61") << QStringLiteral("š") << QByteArray("\x9a");
+    QTest::newRow("Ž") << QStringLiteral("Ž") << QByteArray("\x8e");
+    QTest::newRow("U+0080") << QString(QChar(0x80)) << QByteArray("?");
+    QTest::newRow("no-break space") << QString(QChar(0xA0)) << QByteArray("\xa0");
+    QTest::newRow("U+4E41, low byte 0x41") << QString(QChar(0x4E41)) << QByteArray("?");
+    QTest::newRow("emoji") << QStringLiteral("😀") << QByteArray("?");
+}
+
+void TestText1250::otherCharacterAnywhereInALongText()
+{
+    QFETCH(QString, znak);
+    QFETCH(QByteArray, bajty);
+    const QString ascii = QStringLiteral("<td>Eidam 30%</td><tr>0123456789abcdefghij");
+    for (qsizetype i = 0; i <= ascii.size(); ++i) {
+        const QString text = ascii.left(i) + znak + ascii.mid(i) + znak;
+        const QByteArray ocekavane =
+            ascii.left(i).toLatin1() + bajty + ascii.mid(i).toLatin1() + bajty;
+        QCOMPARE(DoCp1250(text), ocekavane);
+    }
+}
+
+void TestText1250::appendingKeepsTheBytesBefore()
+{
+    QByteArray bytes("hlava ");
+    PridejCp1250(bytes, u"stránka, která je delší než jeden blok");
+    QCOMPARE(bytes, QByteArray("hlava ") + DoCp1250(QStringLiteral("stránka, která je delší než "
+                                                                   "jeden blok")));
+    QCOMPARE(bytes.left(12), QByteArray("hlava str\xe1nk"));
 }
 
 void TestText1250::linesSplitAndJoinAtCrLf_data()
