@@ -27,7 +27,8 @@ namespace {
 // zones of ten modules (more than about 250 modules, which a long alphanumeric batch makes) is
 // held to that width: a narrower module scans, bars run into the frame do not. The old label
 // type's table is drawn smaller still (its rows are taller) and wider, so that its longest
-// symbol keeps its quiet zones inside the frame lines.
+// symbol keeps its quiet zones inside the frame lines. The mixed unit's SSCC symbol, drawn 244 px
+// wide for its 156 modules on screen, prints at two pixels a module like every other symbol.
 const QString hlava = QStringLiteral(
     "<meta charset=\"windows-1250\"><title>Etiketa vygenerovaná Vardekem</title>"
     "<style media=screen>body{margin:0;background:window}img{-ms-interpolation-mode:"
@@ -44,7 +45,8 @@ const QString hlava = QStringLiteral(
     "div[id^=etiketa]>table[style*='height:210mm']{zoom:0.9;width:173mm !important;"
     "height:218mm !important}"
     "div[id^=etiketa]>table[style*='height:210mm']>tbody>tr>td{padding:1mm 2mm}"
-    "table[style*='height:210mm'] img[src^='Kody/']{zoom:1.19}</style>"
+    "table[style*='height:210mm'] img[src^='Kody/']{zoom:1.19}"
+    "img[src^='Kody/'][width='244']{width:312px !important}</style>"
     "<center><br>");
 
 } // namespace

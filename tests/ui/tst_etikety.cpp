@@ -41,9 +41,6 @@ constexpr double VyskaA5 = 210.0;
 constexpr double NejmensiModul = 0.495;
 constexpr double NejmensiVyska = 31.75;
 constexpr double NejmensiKlid = 10;
-// The mixed unit's SSCC symbol is drawn at a fixed 244 px for its 156 modules, narrower than
-// two pixels a module as every other symbol is; it keeps that width.
-constexpr double ModulSmesne = 0.38;
 // A symbol of more modules than this does not fit the frame on A5 with the smallest module and
 // its quiet zones (a long alphanumeric batch makes one); it prints as wide as the frame allows
 // with the quiet zones kept.
@@ -201,7 +198,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
     QTest::newRow("mixed unit in Czech")
         << int(Smesna) << int(Coop) << obj << dl << a12 << 3 << 1 << 1 << "" << false
         << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << ModulSmesne;
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
     QTest::newRow("old label type, last pallet on a board")
         << int(Eidam) << int(Jednota) << obj << dl << a12 << 100 << 1 << 1 << "20" << true
         << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
@@ -220,7 +217,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
     QTest::newRow("old label type, mixed unit, two labels a pallet")
         << int(Smesna) << int(Jednota) << obj << dl << a12 << 3 << 2 << 2 << "" << false
         << QStringList{} << "Heterogenní nestandardní jednotka Dodavatel:"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << ModulSmesne;
+        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
 }
 
 void TestEtikety::printedLabelsScanAsTheirUnits()
