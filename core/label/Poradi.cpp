@@ -1,28 +1,11 @@
 #include "label/Poradi.h"
 
+#include "common/CiselnyPrefix.h"
 #include "common/Soubory.h"
 #include "database/DelkaSouboru.h"
 #include "label/Gs1.h"
 
-namespace {
-
-// The leading whole number of a text: optional spaces, an optional sign and digits. A text
-// without one reads as 0. The text is at most a few characters, so no overflow is possible.
-qint64 CeleCisloNaZacatku(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool zaporne = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        zaporne = text[i++] == u'-';
-    qint64 hodnota = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        hodnota = hodnota * 10 + (text[i].unicode() - u'0');
-    return zaporne ? -hodnota : hodnota;
-}
-
-} // namespace
+#include <cmath>
 
 qint64 PoradiZEvidence(const QString& evidence)
 {
@@ -48,7 +31,10 @@ qint64 PoradiZEvidence(const QString& evidence)
     }
     const QStringView bunka = QStringView(evidence).sliced(pozice + td.size());
     const qsizetype zacatek = CisloFirmy().size() + 4; // 0-based: extension + prefix + company
-    return CeleCisloNaZacatku(bunka.mid(zacatek, gs1::SirkaPoradi)) + 1;
+    // The leading number of the seven serial digits; garbage reads as 0. Seven characters
+    // cannot overflow.
+    const double cislo = CiselnyPrefix(bunka.mid(zacatek, gs1::SirkaPoradi));
+    return static_cast<qint64>(std::trunc(cislo)) + 1;
 }
 
 qint32 NactiPoradi(const ProgramFolder& slozka, Obsluha& obsluha)
