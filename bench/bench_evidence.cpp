@@ -141,7 +141,7 @@ struct Instalace {
         }
         Zapis(cesta(QStringLiteral("Evidence/evidence.html")), DoCp1250(stranka));
         Zapis(cesta(QStringLiteral("Evidence/archiv.html")), DoCp1250(index));
-        if (!Vypocet(slozka))
+        if (Vypocet(slozka).stav != VysledekZapisu::Stav::Provedeno)
             qFatal("cannot seal the register");
     }
 };

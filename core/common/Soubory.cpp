@@ -21,22 +21,43 @@
 
 namespace {
 
-std::function<void(OperaceSouboru, const QString&)>& Hlidac()
+std::function<int(const UdalostSouboru&)>& Hlidac()
 {
-    static std::function<void(OperaceSouboru, const QString&)> hlidac;
+    static std::function<int(const UdalostSouboru&)> hlidac;
     return hlidac;
 }
 
-void Ohlas(OperaceSouboru operace, const QString& cesta)
+thread_local QString posledniDuvod;
+
+// Shows the operation to the test hook; false, with errno set, when the hook makes it fail.
+bool Ohlas(const UdalostSouboru& udalost)
 {
-    if (Hlidac())
-        Hlidac()(operace, cesta);
+    if (!Hlidac())
+        return true;
+    const int chyba = Hlidac()(udalost);
+    if (chyba == 0)
+        return true;
+    errno = chyba;
+    return false;
+}
+
+bool Ohlas(OperaceSouboru operace, const QString& cesta, const QString& zdroj = {})
+{
+    return Ohlas(UdalostSouboru{operace, cesta, zdroj});
+}
+
+// Keeps the reason of a failure that errno describes; returns false for the caller's return.
+bool Selhani(const QString& cesta)
+{
+    posledniDuvod = QDir::toNativeSeparators(cesta) + QStringLiteral(": ") +
+                    QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 // A rename is durable only once the directory that holds the new name is on disk too.
-void SynchronizujSlozkuSouboru(const QString& cestaSouboru)
+bool SynchronizujSlozkuSouboru(const QString& cestaSouboru)
 {
-    SynchronizujSlozku(QFileInfo(cestaSouboru).absolutePath());
+    return SynchronizujSlozku(QFileInfo(cestaSouboru).absolutePath());
 }
 
 qint64 Nanosekundy(const struct timespec& cas)
@@ -106,16 +127,27 @@ QString Nacist(const ProgramFolder& slozka, const QString& relativni)
 bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QByteArray& obsah)
 {
     const QString cesta = slozka.cesta(relativni);
-    Ohlas(OperaceSouboru::Zapis, cesta);
+    UdalostSouboru udalost{OperaceSouboru::Zapis, cesta};
+    udalost.obsah = &obsah;
+    udalost.naDisk = true;
+    udalost.novy = true;
+    if (!Ohlas(udalost))
+        return Selhani(cesta);
     QSaveFile soubor(cesta); // writes a temporary file, flushes it to disk, renames it
-    if (!soubor.open(QIODevice::WriteOnly))
+    const auto neuspech = [&] {
+        posledniDuvod = QDir::toNativeSeparators(cesta) + QStringLiteral(": ") + soubor.errorString();
         return false;
+    };
+    if (!soubor.open(QIODevice::WriteOnly))
+        return neuspech();
     if (soubor.write(obsah) != obsah.size()) {
         soubor.cancelWriting();
-        return false;
+        return neuspech();
     }
     if (!soubor.commit())
-        return false;
+        return neuspech();
+    // The new file is in place whether or not its folder reaches the disk now: it has been
+    // written, and saying otherwise would be untrue.
     SynchronizujSlozkuSouboru(cesta);
     return true;
 }
@@ -135,9 +167,8 @@ bool SmazSouboryKoncici(const ProgramFolder& slozka, const QString& relativniSlo
     for (const QString& jmeno : jmena) {
         if (!jmeno.endsWith(pripona, Qt::CaseInsensitive) || krome.contains(jmeno))
             continue;
-        Ohlas(OperaceSouboru::Smazani, adresar.filePath(jmeno));
-        if (!adresar.remove(jmeno))
-            vse = false;
+        if (!Ohlas(OperaceSouboru::Smazani, adresar.filePath(jmeno)) || !adresar.remove(jmeno))
+            vse = Selhani(adresar.filePath(jmeno));
     }
     return vse;
 }
@@ -173,14 +204,16 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
 {
     const QByteArray cestaZdroje = QFile::encodeName(slozka.cesta(zdroj));
     const QString cestaCile = slozka.cesta(cil);
-    Ohlas(OperaceSouboru::Kopie, cestaCile);
+    if (!Ohlas(OperaceSouboru::Kopie, cestaCile, slozka.cesta(zdroj)))
+        return Selhani(cestaCile);
     const int vstup = ::open(cestaZdroje.constData(), O_RDONLY | O_CLOEXEC);
     if (vstup < 0)
-        return false;
+        return Selhani(slozka.cesta(zdroj));
     struct stat info {};
     if (::fstat(vstup, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(vstup);
-        return false;
+        errno = EINVAL;
+        return Selhani(slozka.cesta(zdroj));
     }
     // The copy is made beside the target and renamed over it, so the target is either the old
     // file or the whole copy, with the source's time already set.
@@ -188,19 +221,28 @@ bool KopirujSoubor(const ProgramFolder& slozka, const QString& zdroj, const QStr
         QFile::encodeName(QFileInfo(cestaCile).absolutePath() + QStringLiteral("/.kopie-XXXXXX"));
     const int vystup = ::mkostemp(docasny.data(), O_CLOEXEC);
     if (vystup < 0) {
+        const int chyba = errno;
         ::close(vstup);
-        return false;
+        errno = chyba;
+        return Selhani(cestaCile);
     }
     const struct timespec casy[2] = {info.st_atim, info.st_mtim};
     bool ok = PrepisObsah(vstup, vystup) && ::fchmod(vystup, info.st_mode & 07777) == 0 &&
               ::futimens(vystup, casy) == 0 && ::fsync(vystup) == 0;
+    int chyba = ok ? 0 : errno;
     ::close(vstup);
-    ok = (::close(vystup) == 0) && ok;
-    if (ok)
-        ok = std::rename(docasny.constData(), QFile::encodeName(cestaCile).constData()) == 0;
+    if (::close(vystup) != 0 && ok) {
+        ok = false;
+        chyba = errno;
+    }
+    if (ok && std::rename(docasny.constData(), QFile::encodeName(cestaCile).constData()) != 0) {
+        ok = false;
+        chyba = errno;
+    }
     if (!ok) {
         ::unlink(docasny.constData());
-        return false;
+        errno = chyba;
+        return Selhani(cestaCile);
     }
     SynchronizujSlozkuSouboru(cestaCile);
     return true;
@@ -216,9 +258,10 @@ bool SmazCestu(const QString& absolutniCesta)
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
     struct stat info {};
     if (::lstat(jmeno.constData(), &info) != 0)
-        return errno == ENOENT;
-    Ohlas(OperaceSouboru::Smazani, absolutniCesta);
-    return ::unlink(jmeno.constData()) == 0 || errno == ENOENT;
+        return errno == ENOENT || Selhani(absolutniCesta);
+    if (!Ohlas(OperaceSouboru::Smazani, absolutniCesta))
+        return Selhani(absolutniCesta);
+    return ::unlink(jmeno.constData()) == 0 || errno == ENOENT || Selhani(absolutniCesta);
 }
 
 std::optional<qint64> CasZapisuSouboru(const QString& absolutniCesta)
@@ -314,16 +357,24 @@ QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativn
 bool ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah, qint64 casZapisu,
                  bool naDisk)
 {
-    Ohlas(OperaceSouboru::Zapis, absolutniCesta);
+    UdalostSouboru udalost{OperaceSouboru::Zapis, absolutniCesta};
+    udalost.obsah = &obsah;
+    udalost.cas = casZapisu;
+    udalost.naDisk = naDisk;
+    if (!Ohlas(udalost))
+        return Selhani(absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return Selhani(absolutniCesta);
     const struct timespec casy[2] = {Timespec(casZapisu), Timespec(casZapisu)};
     bool ok = ZapisVse(fd, obsah.constData(), obsah.size()) && ::futimens(fd, casy) == 0 &&
               (!naDisk || ::fsync(fd) == 0);
-    ok = (::close(fd) == 0) && ok;
-    return ok;
+    const int chyba = errno;
+    if (::close(fd) != 0 && ok)
+        return Selhani(absolutniCesta);
+    errno = chyba;
+    return ok || Selhani(absolutniCesta);
 }
 
 void ZacniZapisNaDisk(const QString& absolutniCesta)
@@ -335,39 +386,69 @@ void ZacniZapisNaDisk(const QString& absolutniCesta)
     ::close(fd);
 }
 
+namespace {
+
+// Flushes an open file or folder and closes it; false, with errno kept, when either fails.
+bool SynchronizujAZavri(int fd)
+{
+    const bool ok = ::fsync(fd) == 0;
+    const int chyba = errno;
+    const bool zavreno = ::close(fd) == 0;
+    if (!ok)
+        errno = chyba;
+    return ok && zavreno;
+}
+
+} // namespace
+
 bool SynchronizujSoubor(const QString& absolutniCesta)
 {
+    if (!Ohlas(OperaceSouboru::Synchronizace, absolutniCesta))
+        return Selhani(absolutniCesta);
     const int fd = ::open(QFile::encodeName(absolutniCesta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return (fd >= 0 && SynchronizujAZavri(fd)) || Selhani(absolutniCesta);
 }
 
 bool Prejmenuj(const QString& absolutniZdroj, const QString& absolutniCil)
 {
-    Ohlas(OperaceSouboru::Prejmenovani, absolutniCil);
+    if (!Ohlas(OperaceSouboru::Prejmenovani, absolutniCil, absolutniZdroj))
+        return Selhani(absolutniCil);
     return std::rename(QFile::encodeName(absolutniZdroj).constData(),
-                       QFile::encodeName(absolutniCil).constData()) == 0;
+                       QFile::encodeName(absolutniCil).constData()) == 0 ||
+           Selhani(absolutniCil);
 }
 
 bool VytvorSlozku(const QString& absolutniCesta)
 {
-    return QDir().mkpath(absolutniCesta);
+    if (QFileInfo(absolutniCesta).isDir())
+        return true;
+    if (!Ohlas(OperaceSouboru::VytvoreniSlozky, absolutniCesta))
+        return Selhani(absolutniCesta);
+    // Parent first, each level on its own, so the failing level names the reason; each new
+    // level is durable only once the folder that holds it is flushed.
+    const QString rodic = QFileInfo(absolutniCesta).absolutePath();
+    if (rodic != absolutniCesta && !QFileInfo(rodic).isDir() && !VytvorSlozku(rodic))
+        return false;
+    if (::mkdir(QFile::encodeName(absolutniCesta).constData(), 0777) != 0 && errno != EEXIST)
+        return Selhani(absolutniCesta);
+    return SynchronizujSlozku(rodic);
 }
 
-void SynchronizujSlozku(const QString& absolutniSlozka)
+bool SynchronizujSlozku(const QString& absolutniSlozka)
 {
+    if (!Ohlas(OperaceSouboru::SynchronizaceSlozky, absolutniSlozka))
+        return Selhani(absolutniSlozka);
     const QByteArray slozka = QFile::encodeName(absolutniSlozka);
     const int fd = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return (fd >= 0 && SynchronizujAZavri(fd)) || Selhani(absolutniSlozka);
 }
 
-void NastavHlidaceOperaci(std::function<void(OperaceSouboru, const QString&)> hlidac)
+QString DuvodChyby()
+{
+    return posledniDuvod;
+}
+
+void NastavHlidaceOperaci(std::function<int(const UdalostSouboru&)> hlidac)
 {
     Hlidac() = std::move(hlidac);
 }

@@ -86,17 +86,43 @@ bool Prejmenuj(const QString& absolutniZdroj, const QString& absolutniCil);
 /// Deletes a file given by its absolute path when it exists; true when it is gone afterwards.
 bool SmazCestu(const QString& absolutniCesta);
 
-/// Creates a folder and its parents given by an absolute path; true when it exists afterwards.
+/// Creates a folder and its parents given by an absolute path, durably (each folder that gains
+/// one is flushed); true when it exists afterwards and its entry is on disk.
 bool VytvorSlozku(const QString& absolutniCesta);
 
 /// Makes the entries of a folder durable: renames into it and deletions from it survive a
-/// power loss once this returns.
-void SynchronizujSlozku(const QString& absolutniSlozka);
+/// power loss once this returns. False when the folder cannot be opened or flushed.
+bool SynchronizujSlozku(const QString& absolutniSlozka);
 
-/// What the file door is about to change, as a crash test sees it.
-enum class OperaceSouboru { Zapis, Prejmenovani, Kopie, Smazani };
+/// The reason of the last failure of this door on this thread, as "path: system message"
+/// (empty after success is not guaranteed: read it only right after a failure).
+QString DuvodChyby();
 
-/// Test hook: called before every change this door makes to a file (each write, rename, copy
-/// and delete) with the path it changes, so that a crash test can end the process there. An
-/// empty function (the default) turns it off.
-void NastavHlidaceOperaci(std::function<void(OperaceSouboru, const QString&)> hlidac);
+/// What the file door is about to do, as a fault test sees it.
+enum class OperaceSouboru {
+    Zapis,              ///< a file written (cesta, obsah, cas, naDisk, novy)
+    Prejmenovani,       ///< zdroj renamed over cesta
+    Kopie,              ///< zdroj copied over cesta, flushed, keeping its time
+    Smazani,            ///< cesta deleted
+    Synchronizace,      ///< the contents of cesta flushed to disk
+    SynchronizaceSlozky, ///< the entries of the folder cesta flushed to disk
+    VytvoreniSlozky,    ///< the folder cesta created with its missing parents
+};
+
+/// One operation of the door, seen before it happens.
+struct UdalostSouboru {
+    OperaceSouboru operace;
+    QString cesta;                     ///< absolute path it changes (a folder for the folder steps)
+    QString zdroj;                     ///< the source of a rename or copy
+    const QByteArray* obsah = nullptr; ///< the bytes of a write
+    qint64 cas = -1;                   ///< the last-write time a write sets; -1: the time of writing
+    bool naDisk = false;               ///< a write that is flushed before it returns
+    bool novy = false; ///< a write that puts a new file in place by a rename (the old one stays
+                       ///< whole until then) rather than writing over the existing one
+};
+
+/// Test hook: called before every operation this door makes on the disk (writes, renames,
+/// copies, deletions, flushes, folders). Returning 0 lets it happen; returning an errno value
+/// makes it fail with that error without happening, as a failing disk would. An empty function
+/// (the default) turns it off.
+void NastavHlidaceOperaci(std::function<int(const UdalostSouboru&)> hlidac);

@@ -143,3 +143,23 @@ Databaze NactiDatabazi(const ProgramFolder& slozka, Obsluha& obsluha, bool poUlo
     }
     return db;
 }
+
+bool DatabazeNeporusena(const ProgramFolder& slozka)
+{
+    const std::optional<QByteArray> vyrobky = CtiSoubor(slozka, databaze::SouborVyrobku);
+    const std::optional<QByteArray> prepinace = CtiSoubor(slozka, databaze::SouborPrepinacu);
+    const std::optional<QByteArray> odberatele = CtiSoubor(slozka, databaze::SouborOdberatelu);
+    if (!vyrobky || !prepinace || !odberatele)
+        return false;
+    const NactenaNastaveni n = CtiPrepinace(ZCp1250(*prepinace));
+    if (!n.chyba.isEmpty())
+        return false;
+    const NacteniOdberatele o = CtiOdberatele(ZCp1250(*odberatele), n.nastaveni.vychoziJazyk);
+    if (!o.chyba.isEmpty())
+        return false;
+    PrubeznySoucet soucet;
+    soucet.pridej(*vyrobky);
+    soucet.pridej(n.obsah);
+    soucet.pridej(o.text);
+    return soucet.hodnota() == n.pecet;
+}

@@ -15,3 +15,8 @@
 /// file the operator does not restore, on any broken record and on a refused password.
 /// The caller refreshes the register status panel afterwards, as the last step of every load.
 Databaze NactiDatabazi(const ProgramFolder& slozka, Obsluha& obsluha, bool poUlozeni);
+
+/// Whether the database files carry the seal of their contents (the check value stored in
+/// prepinace.txt is the one NactiDatabazi computes), as after every save by the program. Asks
+/// nothing; a missing or broken file gives false.
+bool DatabazeNeporusena(const ProgramFolder& slozka);

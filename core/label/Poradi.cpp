@@ -37,10 +37,37 @@ qint64 PoradiZEvidence(const QString& evidence)
     return static_cast<qint64>(std::trunc(cislo)) + 1;
 }
 
+qint64 PoradiZaJednotkami(const QString& evidence)
+{
+    qint64 poradi = PoradiZEvidence(evidence);
+    const QString zacatek = gs1::RozsirujiciCislice + gs1::Prefix + CisloFirmy();
+    const qsizetype delka = zacatek.size() + gs1::SirkaPoradi + 1;
+    for (qsizetype i = evidence.indexOf(zacatek); i >= 0 && i + delka <= evidence.size();
+         i = evidence.indexOf(zacatek, i + 1)) {
+        const QStringView sscc = QStringView(evidence).sliced(i, delka);
+        // Only a whole SSCC counts: not a longer run of digits, nor one with a wrong check digit.
+        if ((i + delka < evidence.size() && evidence[i + delka].isDigit()) ||
+            (i > 0 && evidence[i - 1].isDigit()) || !OverKontrolniCislici(sscc))
+            continue;
+        poradi = qMax(poradi, sscc.sliced(zacatek.size(), gs1::SirkaPoradi).toLongLong() + 1);
+    }
+    return poradi;
+}
+
 qint32 NactiPoradi(const ProgramFolder& slozka, Obsluha& obsluha)
 {
     DelkaSouboru(slozka, CestaEvidence, obsluha);
-    const qint64 poradi = PoradiZEvidence(Nacist(slozka, CestaEvidence));
+    qint64 poradi = PoradiZaJednotkami(Nacist(slozka, CestaEvidence));
+    // The archive page of the current block does not exist while the page is whole; where it
+    // does, the page lost rows, and the archive tells the lowest serial still free.
+    const QString slozkaArchivu = QStringLiteral("\\Evidence");
+    if (poradi >= 1 && slozka.existuje(slozkaArchivu + QStringLiteral("\\evidence-") +
+                                       QString::number((poradi - 1) / 1000) +
+                                       QStringLiteral(".html")))
+        poradi = qMax(poradi, PoradiZaArchivem(CasyRady(slozka, slozkaArchivu,
+                                                        QStringLiteral("evidence-"),
+                                                        QStringLiteral(".html"))
+                                                   .size()));
     if (poradi > gs1::MaximalniPoradi) {
         obsluha.Zprava(QStringLiteral("Byl překročen maximální SSCC, Vardek se ukončí."),
                        NazevProgramu, Ikona::Zadna);

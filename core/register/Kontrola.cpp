@@ -4,6 +4,8 @@
 #include "common/Text1250.h"
 #include "database/FormatDatabaze.h"
 #include "database/Hesla.h"
+#include "database/NactiDatabazi.h"
+#include "label/Poradi.h"
 #include "register/SoucetEvidence.h"
 #include "register/StrankaEvidence.h"
 
@@ -22,7 +24,7 @@ const QString Databaze[3][2] = {
     {databaze::SouborPrepinacu, databaze::ZalohaPrepinacu},
 };
 
-struct Kopie {
+struct Kontext {
     const ProgramFolder& slozka;
     Obsluha& obsluha;
     const QString& programSoubor;
@@ -31,18 +33,26 @@ struct Kopie {
 
 // A repair that cannot be written, or a register still damaged after it, must not send the
 // program on with a register it cannot trust: the serial counter lives there.
-[[noreturn]] void NelzeOpravit(Obsluha& obsluha)
+[[noreturn]] void NelzeOpravit(Obsluha& obsluha, const QString& duvod = {})
 {
     obsluha.Zprava(u"Evidenci logistických jednotek se nepodařilo obnovit ze zálohy."_s +
+                       (duvod.isEmpty() ? QString() : u"\r\n("_s + duvod + u")"_s) +
                        KontaktniVeta(),
                    u"Kritická chyba"_s, Ikona::Stop);
     throw KonecProgramu{};
 }
 
-void Proved(Transakce& zmena, Obsluha& obsluha)
+// A repair that was committed counts as made, and its last steps are finished at once; one
+// that was not leaves the files as they were, and the program cannot go on.
+void Proved(Transakce& zmena, const ProgramFolder& slozka, Obsluha& obsluha)
 {
-    if (!zmena.Proved())
-        NelzeOpravit(obsluha);
+    const VysledekZapisu vysledek = zmena.Proved();
+    if (!vysledek.platny())
+        NelzeOpravit(obsluha, vysledek.duvod);
+    QString duvod;
+    if (vysledek.stav == VysledekZapisu::Stav::RozpracovanoPoPotvrzeni &&
+        !DokonciZapisy(slozka, &duvod))
+        NelzeOpravit(obsluha, duvod);
 }
 
 void HesloNeboKonec(Obsluha& obsluha, const QString& zprava)
@@ -56,8 +66,79 @@ QString ArchivniStranka(const QString& slozka, qint64 k)
     return slozka + u'\\' + JmenoArchivniStranky(k);
 }
 
+// The last unit's SSCC, found as the serial counter finds it; "" without one.
+QString PosledniSscc(const QString& stranka)
+{
+    const QStringList kusy = stranka.split(u"<td>"_s);
+    const qsizetype index = kusy.size() - 1 - 10;
+    return kusy.size() > 1 && index >= 0 ? kusy[index] : QString();
+}
+
+std::optional<qint64> CasVytvoreni(const QString& programSoubor)
+{
+    if (programSoubor.isEmpty())
+        return std::nullopt;
+    return CasVytvoreniSouboru(programSoubor);
+}
+
+// One copy of the register as the check finds it.
+struct StavKopie {
+    const SadaEvidence* sada = nullptr;
+    QByteArray stranka;
+    int mezery = 0; ///< the seal it carries
+    int soucet = 0; ///< the seal its contents call for
+    qsizetype archivnich = 0;
+    qint64 poradi = 1; ///< the next serial its page and archive pages allow
+    bool neporusena() const { return mezery == soucet; }
+};
+
+StavKopie Precti(const Transakce& disk, const SadaEvidence& sada)
+{
+    StavKopie k;
+    k.sada = &sada;
+    k.stranka = disk.obsah(sada.stranka).value_or(QByteArray());
+    const QList<qint64> casy = disk.casyArchivu(sada.slozkaArchivu);
+    k.mezery = KoncoveMezery(k.stranka);
+    k.soucet = SoucetEvidence(k.stranka, disk.obsah(sada.logo).value_or(QByteArray()),
+                              disk.obsah(sada.archiv).value_or(QByteArray()), casy);
+    k.archivnich = casy.size();
+    k.poradi = qMax(PoradiZaJednotkami(ZCp1250(k.stranka)), PoradiZaArchivem(casy.size()));
+    return k;
+}
+
+// Whether a copy holds every unit the other holds: as many archive pages and a next serial
+// as high. Only such a copy may replace the other, or serials would be handed out twice.
+bool Pokryva(const StavKopie& a, const StavKopie& b)
+{
+    return a.archivnich >= b.archivnich && a.poradi >= b.poradi;
+}
+
+// Archive pages of a folder that stand beyond its series (after a gap, or past the pages a
+// repair keeps) would join the series once the gap is filled; they are set aside under a
+// name no scan reads, never deleted.
+void OdlozZaRadou(Transakce& zmena, const QString& slozka, qsizetype stranek)
+{
+    for (const QString& jmeno : SouboryVeSlozce(zmena.slozka(), slozka)) {
+        if (!jmeno.startsWith(evidence::PredponaArchivu, Qt::CaseInsensitive) ||
+            !jmeno.endsWith(evidence::PriponaArchivu, Qt::CaseInsensitive))
+            continue;
+        bool cislo = false;
+        const qint64 k = QStringView(jmeno)
+                             .sliced(evidence::PredponaArchivu.size(),
+                                     jmeno.size() - evidence::PredponaArchivu.size() -
+                                         evidence::PriponaArchivu.size())
+                             .toLongLong(&cislo);
+        const QString cesta = slozka + u'\\' + jmeno;
+        const std::optional<QByteArray> obsah = zmena.obsah(cesta);
+        if (!cislo || k < stranek || !obsah)
+            continue;
+        zmena.zapis(cesta + u".odlozena"_s, *obsah, zmena.cas(cesta).value_or(Transakce::Ted()));
+        zmena.smaz(cesta);
+    }
+}
+
 // Copies one copy of the register over the other: the three files of the set, then the
-// archive pages from k = 0 while the source has them.
+// archive pages from k = 0 while the source has them; the target keeps no page beyond them.
 void KopirujSadu(Transakce& zmena, const SadaEvidence& z, const SadaEvidence& na)
 {
     zmena.kopiruj(z.stranka, na.stranka);
@@ -66,6 +147,20 @@ void KopirujSadu(Transakce& zmena, const SadaEvidence& z, const SadaEvidence& na
     const qsizetype stranek = zmena.casyArchivu(z.slozkaArchivu).size();
     for (qint64 k = 0; k < stranek; ++k)
         zmena.kopiruj(ArchivniStranka(z.slozkaArchivu, k), ArchivniStranka(na.slozkaArchivu, k));
+    OdlozZaRadou(zmena, na.slozkaArchivu, stranek);
+}
+
+// A backup folder rebuilt from the register keeps no page or text of its own beside the
+// copies (its archive pages are replaced or set aside by the copy).
+void SmazCiziZalohy(Transakce& zmena)
+{
+    for (const QString& jmeno : SouboryVeSlozce(zmena.slozka(), evidence::SlozkaZalohy)) {
+        const bool archivni = jmeno.startsWith(evidence::PredponaArchivu, Qt::CaseInsensitive) &&
+                              jmeno.endsWith(evidence::PriponaArchivu, Qt::CaseInsensitive);
+        if ((jmeno.endsWith(u".html"_s, Qt::CaseInsensitive) && !archivni) ||
+            jmeno.endsWith(u".txt"_s, Qt::CaseInsensitive))
+            zmena.smaz(evidence::SlozkaZalohy + u'\\' + jmeno);
+    }
 }
 
 void KopirujDatabazi(Transakce& zmena, bool zeZalohy)
@@ -78,123 +173,143 @@ void KopirujDatabazi(Transakce& zmena, bool zeZalohy)
     }
 }
 
-// The backup replaces the whole register folder.
-void ObnovZeZalohy(Transakce& zmena)
+// Makes both copies the winner's: its page, logo and index and its archive pages, and after
+// them the other copy's further archive pages, so that no archive page is lost. zapecetit
+// seals the result, which is needed where it is not an intact copy as it stands.
+void Sjednot(Transakce& zmena, const StavKopie& vitez, const StavKopie& druha, bool zapecetit)
 {
-    zmena.smazSoubory(evidence::SlozkaEvidence);
-    KopirujSadu(zmena, SadaZalohy, SadaRegistru);
+    const SadaEvidence& v = *vitez.sada;
+    const SadaEvidence& d = *druha.sada;
+    if (&v != &SadaRegistru) {
+        zmena.kopiruj(v.stranka, SadaRegistru.stranka);
+        zmena.kopiruj(v.logo, SadaRegistru.logo);
+        zmena.kopiruj(v.archiv, SadaRegistru.archiv);
+    }
+    const qsizetype stranek = qMax(vitez.archivnich, druha.archivnich);
+    for (qint64 k = 0; k < stranek; ++k) {
+        const SadaEvidence& zdroj = k < vitez.archivnich ? v : d;
+        if (&zdroj != &SadaRegistru)
+            zmena.kopiruj(ArchivniStranka(zdroj.slozkaArchivu, k),
+                          ArchivniStranka(SadaRegistru.slozkaArchivu, k));
+    }
+    OdlozZaRadou(zmena, SadaRegistru.slozkaArchivu, stranek);
+    if (zapecetit)
+        Vypocet(zmena);
+    KopirujSadu(zmena, SadaRegistru, SadaZalohy);
 }
 
-// The last unit's SSCC, found as the serial counter finds it; "" without one.
-QString PosledniSscc(const QString& stranka)
-{
-    const QStringList kusy = stranka.split(u"<td>"_s);
-    const qsizetype index = kusy.size() - 1 - 10;
-    return kusy.size() > 1 && index >= 0 ? kusy[index] : QString();
-}
+const QString PrezapecetenaEvidence =
+    u"Žádná neporušená kopie evidence neobsahuje všechny zaevidované logistické jednotky, "
+    u"proto evidence nebyla obnovena ze zálohy. Byla znovu zapečetěna tak, jak je (chybějící "
+    u"archivní stránky byly doplněny z druhé kopie), aby se žádné SSCC nepoužilo dvakrát. "
+    u"Zkontrolujte prosím její poslední řádky."_s;
 
-std::optional<qint64> CasVytvoreni(const ProgramFolder& slozka, const QString& programSoubor)
-{
-    Q_UNUSED(slozka);
-    if (programSoubor.isEmpty())
-        return std::nullopt;
-    return CasVytvoreniSouboru(programSoubor);
-}
-
-void Zkontroluj(const Kopie& k, bool opakovani)
+void Zkontroluj(const Kontext& k, bool opakovani)
 {
     // Phase A: the program installed again over a working folder takes its backup as the
-    // truth. A re-check after a repair skips it: the backup was just made the register.
+    // truth for the register, where the backup holds every unit the register holds. A
+    // database whose seal is intact was saved by the program after the backup was taken: the
+    // backup is refreshed from it, not the other way round. A re-check after a repair skips
+    // this: the backup was just made the register.
     const std::optional<qint64> casZalohy =
         CasZapisuSouboru(k.slozka.cesta(evidence::ZalohaStranky));
-    const std::optional<qint64> instalace = CasVytvoreni(k.slozka, k.programSoubor);
+    const std::optional<qint64> instalace = CasVytvoreni(k.programSoubor);
     if (!opakovani && casZalohy && instalace && JeNovejsi(CasUtc(*instalace), CasUtc(*casZalohy))) {
+        const StavKopie r = Precti(k.disk, SadaRegistru);
+        const StavKopie z = Precti(k.disk, SadaZalohy);
         Transakce zmena(k.slozka);
-        ObnovZeZalohy(zmena);
-        KopirujDatabazi(zmena, true);
-        Vypocet(zmena);
-        Proved(zmena, k.obsluha);
+        if (Pokryva(z, r))
+            Sjednot(zmena, z, r, true);
+        else if (r.neporusena())
+            Vypocet(zmena);
+        KopirujDatabazi(zmena, !DatabazeNeporusena(k.slozka));
+        Proved(zmena, k.slozka, k.obsluha);
         k.disk.zapomen();
     }
 
     // Phase B: the seals.
-    const Transakce& disk = k.disk;
-    const QByteArray p = disk.obsah(evidence::Stranka).value_or(QByteArray());
-    const QByteArray z = disk.obsah(evidence::ZalohaStranky).value_or(QByteArray());
-    const int sp1 = KoncoveMezery(p);
-    const int c1 = SoucetEvidence(p, disk.obsah(evidence::Logo).value_or(QByteArray()),
-                                  disk.obsah(evidence::Archiv).value_or(QByteArray()),
-                                  disk.casyArchivu(evidence::SlozkaEvidence));
-    const int sp2 = KoncoveMezery(z);
-    const int c2 = SoucetEvidence(z, disk.obsah(evidence::ZalohaLoga).value_or(QByteArray()),
-                                  disk.obsah(evidence::ZalohaArchivu).value_or(QByteArray()),
-                                  disk.casyArchivu(evidence::SlozkaZalohy));
-    const bool registrOk = sp1 == c1;
-    const bool zalohaOk = sp2 == c2;
+    const StavKopie r = Precti(k.disk, SadaRegistru);
+    const StavKopie z = Precti(k.disk, SadaZalohy);
 
     // Phase C: the decisions.
-    if (!registrOk) {
-        bool zapecetit = false;
-        if (!zalohaOk) {
-            if (!p.contains("<td>"))
-                return; // an empty register is accepted as it is
-            const QString sscc = PosledniSscc(ZCp1250(p));
-            if (sp1 == soucet(QStringView(sscc).mid(4, 13)))
-                return; // a register of the older format is accepted as it is
-            zapecetit = true;
+    if (r.neporusena() && z.neporusena()) {
+        if (r.soucet == z.soucet || r.stranka.isEmpty() || z.stranka.isEmpty())
+            return;
+        if (opakovani)
+            NelzeOpravit(k.obsluha);
+        const bool ano =
+            k.obsluha.Zprava(u"V počítači jsou nyní dvě odlišné (ale přitom) platné evidence. "
+                             u"Přejete si přepsat starší soubory novějšími? (Doporučeno: Ano.)"_s,
+                             NazevProgramu, Ikona::Otaznik, Tlacitka::AnoNe) == Tlacitko::Ano;
+        HesloNeboKonec(k.obsluha,
+                       ano ? u"Byla vybrána doporučená varianta přepsání starších souborů "
+                             u"evidence novějšími."_s
+                           : u"Bylo vybráno přepsání novějších souborů evidence soubory "
+                             u"staršími. Tato varianta NENÍ doporučena."_s);
+        const std::optional<qint64> casRegistru =
+            CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
+        const bool zalohaNovejsi =
+            casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
+        bool zalohaVyhrava = zalohaNovejsi == ano;
+        // The choice by time must not give serials back: a copy that holds fewer units never
+        // replaces one that holds more.
+        const StavKopie& vitez = zalohaVyhrava ? z : r;
+        const StavKopie& porazena = zalohaVyhrava ? r : z;
+        if (!Pokryva(vitez, porazena) && Pokryva(porazena, vitez)) {
+            zalohaVyhrava = !zalohaVyhrava;
+            k.obsluha.Zprava(u"Zvolená evidence obsahuje méně logistických jednotek než druhá. "
+                             u"Aby se žádné SSCC nepoužilo dvakrát, ponechává se evidence, která "
+                             u"jich obsahuje více."_s,
+                             NazevProgramu, Ikona::Vykricnik);
         }
-        if (opakovani)
-            NelzeOpravit(k.obsluha);
-        HesloNeboKonec(k.obsluha, Zasah);
         Transakce zmena(k.slozka);
-        ObnovZeZalohy(zmena);
-        if (zapecetit)
-            Vypocet(zmena);
-        Proved(zmena, k.obsluha);
-        k.disk.zapomen();
-        Zkontroluj(k, true);
-        return;
-    }
-    if (!zalohaOk) {
-        if (opakovani)
-            NelzeOpravit(k.obsluha);
-        HesloNeboKonec(k.obsluha, Zasah);
-        Transakce zmena(k.slozka);
-        zmena.smazSoubory(evidence::SlozkaZalohy, u".html"_s);
-        zmena.smazSoubory(evidence::SlozkaZalohy, u".txt"_s);
-        KopirujSadu(zmena, SadaRegistru, SadaZalohy);
-        KopirujDatabazi(zmena, false);
-        Proved(zmena, k.obsluha);
+        if (zalohaVyhrava) {
+            Sjednot(zmena, z, r, false);
+            KopirujDatabazi(zmena, true);
+            Proved(zmena, k.slozka, k.obsluha);
+            throw KonecProgramu{}; // the register was replaced under the running program
+        }
+        Sjednot(zmena, r, z, false);
+        Proved(zmena, k.slozka, k.obsluha);
         k.disk.zapomen();
         return;
     }
-    if (c1 == c2 || p.isEmpty() || z.isEmpty())
-        return;
+
+    if (!r.neporusena() && !z.neporusena()) {
+        // A register of a new installation, and one of the older format, are accepted as
+        // they are, unless the backup shows units they do not hold.
+        if (!r.stranka.contains("<td>") && !z.stranka.contains("<td>") && r.archivnich == 0 &&
+            z.archivnich == 0)
+            return;
+        const QString sscc = PosledniSscc(ZCp1250(r.stranka));
+        if (r.stranka.contains("<td>") && r.mezery == soucet(QStringView(sscc).mid(4, 13)) &&
+            Pokryva(r, z))
+            return;
+    }
     if (opakovani)
         NelzeOpravit(k.obsluha);
-    const bool ano =
-        k.obsluha.Zprava(u"V počítači jsou nyní dvě odlišné (ale přitom) platné evidence. Přejete "
-                         u"si přepsat starší soubory novějšími? (Doporučeno: Ano.)"_s,
-                         NazevProgramu, Ikona::Otaznik, Tlacitka::AnoNe) == Tlacitko::Ano;
-    HesloNeboKonec(k.obsluha,
-                   ano ? u"Byla vybrána doporučená varianta přepsání starších souborů evidence "
-                         u"novějšími."_s
-                       : u"Bylo vybráno přepsání novějších souborů evidence soubory staršími. "
-                         u"Tato varianta NENÍ doporučena."_s);
-    const std::optional<qint64> casRegistru = CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
-    const bool zalohaNovejsi =
-        casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
+    HesloNeboKonec(k.obsluha, Zasah);
+    // The intact copy that holds every unit of the other replaces it. Without one, the copy
+    // that shows the higher serial is the best evidence there is, sealed as it stands.
     Transakce zmena(k.slozka);
-    if (zalohaNovejsi == ano) {
-        ObnovZeZalohy(zmena);
-        KopirujDatabazi(zmena, true);
-        Proved(zmena, k.obsluha);
-        throw KonecProgramu{}; // the register was replaced under the running program
+    bool zapecetit = false;
+    if (z.neporusena() && Pokryva(z, r)) {
+        Sjednot(zmena, z, r, false);
+    } else if (r.neporusena() && Pokryva(r, z)) {
+        SmazCiziZalohy(zmena);
+        Sjednot(zmena, r, z, false);
+        KopirujDatabazi(zmena, false);
+    } else {
+        zapecetit = true;
+        Sjednot(zmena, z.poradi > r.poradi ? z : r, z.poradi > r.poradi ? r : z, true);
+        if (!z.neporusena())
+            KopirujDatabazi(zmena, false);
     }
-    zmena.smazSoubory(evidence::SlozkaZalohy, u".html"_s);
-    KopirujSadu(zmena, SadaRegistru, SadaZalohy);
-    Proved(zmena, k.obsluha);
+    Proved(zmena, k.slozka, k.obsluha);
     k.disk.zapomen();
+    if (zapecetit)
+        k.obsluha.Zprava(PrezapecetenaEvidence, u"Evidence"_s, Ikona::Vykricnik);
+    Zkontroluj(k, true);
 }
 
 } // namespace
@@ -217,7 +332,7 @@ void Vypocet(Transakce& zmena)
                       ArchivniStranka(evidence::SlozkaZalohy, stranek - 1));
 }
 
-bool Vypocet(const ProgramFolder& slozka)
+VysledekZapisu Vypocet(const ProgramFolder& slozka)
 {
     Transakce zmena(slozka);
     Vypocet(zmena);
@@ -227,10 +342,11 @@ bool Vypocet(const ProgramFolder& slozka)
 void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& programSoubor,
               Transakce* pohled)
 {
-    if (!DokonciZapisy(slozka)) {
+    QString duvod;
+    if (!DokonciZapisy(slozka, &duvod)) {
         obsluha.Zprava(u"Rozpracovaný zápis do evidence logistických jednotek se nepodařilo "
-                       u"dokončit."_s +
-                           KontaktniVeta(),
+                       u"dokončit.\r\n("_s +
+                           duvod + u")"_s + KontaktniVeta(),
                        u"Kritická chyba"_s, Ikona::Stop);
         throw KonecProgramu{};
     }

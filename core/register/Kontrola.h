@@ -15,9 +15,8 @@
 /// register set and the newest archive page, keeping their times).
 void Vypocet(Transakce& zmena);
 
-/// Vypocet on its own: seals the register as it stands and refreshes the backups. False when
-/// the files could not be written (they stay as they were).
-bool Vypocet(const ProgramFolder& slozka);
+/// Vypocet on its own: seals the register as it stands and refreshes the backups.
+VysledekZapisu Vypocet(const ProgramFolder& slozka);
 
 /// Kontrola: finishes or discards a change a crash interrupted, then verifies the register
 /// and its backup by their seals and repairs them, asking the register password before it

@@ -3,6 +3,7 @@
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "database/DelkaSouboru.h"
+#include "label/Poradi.h"
 #include "register/Kontrola.h"
 #include "register/Skrtani.h"
 #include "register/StavEvidence.h"
@@ -61,6 +62,19 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     QString stranka = ZCp1250(zmena.obsah(evidence::Stranka).value_or(QByteArray()));
     while (stranka.endsWith(u' '))
         stranka.chop(1);
+    // The serials of a job prepared before a write that failed or did not finish may be in the
+    // register already: entering them again would register two units under one SSCC.
+    const qint64 volne = qMax(PoradiZaJednotkami(stranka),
+                              PoradiZaArchivem(zmena.casyArchivu(evidence::SlozkaEvidence).size()));
+    if (poradoveCislo < volne) {
+        poradoveCislo = static_cast<qint32>(volne);
+        m_obsluha.Zprava(u"Sériová čísla SSCC těchto etiket už evidence obsahuje, logistické "
+                         u"jednotky nebyly zaevidovány. Vytištěné etikety nepoužívejte a "
+                         u"připravte je znovu."_s,
+                         u"Chyba!"_s, Ikona::Stop);
+        m_nahled.ResetFormulare(PrazdnaStranka);
+        return false;
+    }
     const ZapisDoEvidence zapis = ZapisRadky(
         stranka, index, radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size())),
         poradoveCislo);
@@ -78,15 +92,21 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     // The index is rewritten at every entry: its time is the time of the last registration.
     zmena.zapis(evidence::Archiv, DoCp1250(zapis.index), ted);
     Vypocet(zmena);
-    if (!zmena.Proved()) {
+    const VysledekZapisu vysledek = zmena.Proved();
+    if (!vysledek.platny()) {
         m_obsluha.Zprava(u"Zápis do evidence se nezdařil, logistické jednotky nebyly "
-                         u"zaevidovány. Evidence zůstala beze změny."_s,
+                         u"zaevidovány. Evidence zůstala beze změny.\r\n("_s +
+                             vysledek.duvod + u")"_s,
                          u"Chyba!"_s, Ikona::Stop);
+        poradoveCislo = qMax(poradoveCislo, NactiPoradi(m_slozka, m_obsluha));
         m_nahled.VratDoNahledu();
         return false;
     }
 
+    // Committed: the units are registered, even where the last steps wait.
     poradoveCislo += pocetLJ;
+    DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Logistické jednotky byly zaevidovány"_s);
+    poradoveCislo = qMax(poradoveCislo, NactiPoradi(m_slozka, m_obsluha));
     StavEvidence();
     m_nahled.NastavZvyrazneni(zapis.zvyraznitRadku);
     m_nahled.ResetFormulare(m_slozka.cesta(evidence::Stranka));

@@ -3,6 +3,7 @@
 #include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
 #include "label/Tisk.h"
+#include "register/Transakce.h"
 #include "ui/NahledTisku.h"
 #include "ui/Prohlizec.h"
 

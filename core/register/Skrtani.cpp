@@ -119,10 +119,18 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc)
     if (!stranka.zaloha.isEmpty())
         zmena.kopiruj(stranka.stranka, stranka.zaloha);
     Vypocet(zmena);
-    if (!zmena.Proved()) {
-        k.obsluha.Zprava(u"Zápis do evidence se nezdařil, logistická jednotka nebyla vyškrtnuta."_s,
+    const VysledekZapisu vysledek = zmena.Proved();
+    if (!vysledek.platny()) {
+        k.obsluha.Zprava(u"Zápis do evidence se nezdařil, logistická jednotka nebyla "
+                         u"vyškrtnuta.\r\n("_s +
+                             vysledek.duvod + u")"_s,
                          u"Chyba při škrtání."_s, Ikona::Stop);
         return false;
     }
+    // Committed: the page has changed, even where the last steps wait.
+    DokonciNeboOznam(k.slozka, k.obsluha, vysledek,
+                     radek.startsWith(evidence::ZnackaVyrazeni)
+                         ? u"Logistická jednotka byla vyškrtnuta"_s
+                         : u"Logistická jednotka byla obnovena"_s);
     return true;
 }

@@ -4,14 +4,21 @@
 #include "register/StrankaEvidence.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 const QString SlozkaZurnalu = QStringLiteral("\\.zurnal");
 const QString Zurnal = QStringLiteral("\\.zurnal\\zurnal");
 const QByteArray KonecZurnalu = QByteArrayLiteral("KONEC");
+const QString SouborZamku = QStringLiteral("\\.zurnal-zamek");
 
 QString Klic(const QString& relativni)
 {
@@ -27,6 +34,8 @@ QString Klic(const QString& relativni)
 struct Krok {
     QString docasny; ///< name of the staged file in "\.zurnal", "" for a deletion
     QString cil;     ///< the target, relative to the program folder
+    qint64 delka = -1; ///< the staged file's length and time: a replay that finds it gone
+    qint64 cas = -1;   ///< checks the target got it; -1 in journals that do not say
 };
 
 // FNV-1a: enough to tell a journal written whole from one a crash cut short or left with
@@ -45,8 +54,11 @@ QByteArray TextZurnalu(const QList<Krok>& kroky)
 {
     QByteArray text;
     for (const Krok& k : kroky) {
-        text += k.docasny.isEmpty() ? QByteArrayLiteral("S\t") : "P\t" + k.docasny.toUtf8() + '\t';
-        text += k.cil.toUtf8() + '\n';
+        if (k.docasny.isEmpty())
+            text += "S\t" + k.cil.toUtf8() + '\n';
+        else
+            text += "P\t" + k.docasny.toUtf8() + '\t' + k.cil.toUtf8() + '\t' +
+                    QByteArray::number(k.delka) + '\t' + QByteArray::number(k.cas) + '\n';
     }
     return text + KonecZurnalu + ' ' + Otisk(text) + '\n';
 }
@@ -64,48 +76,143 @@ std::optional<QList<Krok>> CtiZurnal(const QByteArray& text)
         const QList<QByteArray> casti = radky[i].split('\t');
         if (casti.size() == 2 && casti[0] == "S")
             kroky.append({QString(), QString::fromUtf8(casti[1])});
-        else if (casti.size() == 3 && casti[0] == "P")
-            kroky.append({QString::fromUtf8(casti[1]), QString::fromUtf8(casti[2])});
+        else if ((casti.size() == 3 || casti.size() == 5) && casti[0] == "P")
+            kroky.append({QString::fromUtf8(casti[1]), QString::fromUtf8(casti[2]),
+                          casti.size() == 5 ? casti[3].toLongLong() : -1,
+                          casti.size() == 5 ? casti[4].toLongLong() : -1});
         else
             return std::nullopt;
     }
     return kroky;
 }
 
-// Carries out the steps of a committed journal; each can be repeated after a crash: a staged
-// file that is gone has been renamed already.
-bool ProvedKroky(const ProgramFolder& slozka, const QList<Krok>& kroky)
+// Whether a staged file that is gone was renamed over its target: the target holds what was
+// staged. Journals that do not say what was staged take a missing file as renamed.
+bool CilJeHotov(const QString& cil, const Krok& k)
+{
+    if (k.delka < 0)
+        return true;
+    const QFileInfo info(cil);
+    return info.isFile() && info.size() == k.delka && CasZapisuSouboru(cil) == k.cas;
+}
+
+// Carries out the steps of a committed journal; each can be repeated after a crash. The
+// folders that changed are flushed, so that once this returns true the change survives a
+// power loss. False, with the reason, when a step fails.
+bool ProvedKroky(const ProgramFolder& slozka, const QList<Krok>& kroky, QString& duvod)
 {
     const QString zurnaly = slozka.cesta(SlozkaZurnalu);
     bool ok = true;
+    const auto selhalo = [&] {
+        if (ok)
+            duvod = DuvodChyby();
+        ok = false;
+    };
     QSet<QString> slozky;
     for (const Krok& k : kroky) {
         const QString cil = slozka.cesta(k.cil);
         const QString slozkaCile = QFileInfo(cil).absolutePath();
         if (k.docasny.isEmpty()) {
-            ok = SmazCestu(cil) && ok;
+            if (!SmazCestu(cil))
+                selhalo();
         } else {
             const QString docasny = zurnaly + u'/' + k.docasny;
-            if (!QFileInfo::exists(docasny))
+            if (!QFileInfo::exists(docasny)) {
+                if (!CilJeHotov(cil, k)) {
+                    if (ok)
+                        duvod = QDir::toNativeSeparators(docasny) +
+                                QStringLiteral(": připravený soubor chybí");
+                    ok = false;
+                }
                 continue;
-            ok = VytvorSlozku(slozkaCile) && Prejmenuj(docasny, cil) && ok;
+            }
+            if (!VytvorSlozku(slozkaCile) || !Prejmenuj(docasny, cil))
+                selhalo();
         }
         slozky.insert(slozkaCile);
     }
-    for (const QString& s : std::as_const(slozky))
-        SynchronizujSlozku(s);
+    for (const QString& s : std::as_const(slozky)) {
+        if (!SynchronizujSlozku(s))
+            selhalo();
+    }
     return ok;
 }
 
-// Deletes what an interrupted change left in "\.zurnal".
-void Uklid(const ProgramFolder& slozka)
+// Deletes what an interrupted change left in "\.zurnal"; false when something stays.
+bool Uklid(const ProgramFolder& slozka)
 {
     const QString zurnaly = slozka.cesta(SlozkaZurnalu);
     const QStringList zbytky = SouboryVeSlozce(slozka, SlozkaZurnalu);
+    bool ok = true;
     for (const QString& jmeno : zbytky)
-        SmazCestu(zurnaly + u'/' + jmeno);
+        ok = SmazCestu(zurnaly + u'/' + jmeno) && ok;
     if (!zbytky.isEmpty())
-        SynchronizujSlozku(zurnaly);
+        ok = SynchronizujSlozku(zurnaly) && ok;
+    return ok;
+}
+
+// The exclusive lock on the journal, held for as long as the object lives. A process that
+// cannot create the lock file cannot write the journal either; it goes on without the lock
+// and its writes fail with their own reasons.
+class ZamekZurnalu {
+public:
+    explicit ZamekZurnalu(const ProgramFolder& slozka)
+    {
+        const QByteArray cesta = QFile::encodeName(slozka.cesta(SouborZamku));
+        m_fd = ::open(cesta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return;
+        struct flock zamek {};
+        zamek.l_type = F_WRLCK;
+        zamek.l_whence = SEEK_SET;
+        // Another computer holds it only for the milliseconds of its change: wait a while.
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            if (::fcntl(m_fd, F_SETLK, &zamek) == 0) {
+                m_drzi = true;
+                return;
+            }
+            if (errno != EACCES && errno != EAGAIN && errno != EINTR)
+                break;
+            ::usleep(50000);
+        }
+        m_jinyProces = errno == EACCES || errno == EAGAIN;
+    }
+    ~ZamekZurnalu()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    /// False when another process keeps the journal.
+    bool volny() const { return m_drzi || !m_jinyProces; }
+
+private:
+    int m_fd = -1;
+    bool m_drzi = false;
+    bool m_jinyProces = false;
+};
+
+const QString ObsazenyZurnal =
+    QStringLiteral("Evidenci právě mění Vardek na jiném počítači (zámek \\.zurnal-zamek).");
+
+// DokonciZapisy with the lock held.
+bool Dokonci(const ProgramFolder& slozka, QString& duvod)
+{
+    if (!slozka.existuje(SlozkaZurnalu))
+        return true;
+    if (const std::optional<QByteArray> text = CtiSoubor(slozka, Zurnal)) {
+        if (const std::optional<QList<Krok>> kroky = CtiZurnal(*text)) {
+            if (!ProvedKroky(slozka, *kroky, duvod))
+                return false;
+        }
+        // Once the steps are done the journal may go; until its deletion reaches the disk a
+        // power loss brings it back, and repeating it changes nothing.
+        if (!SmazCestu(slozka.cesta(Zurnal))) {
+            duvod = DuvodChyby();
+            return false;
+        }
+    }
+    Uklid(slozka);
+    return true;
 }
 
 } // namespace
@@ -232,14 +339,20 @@ void Transakce::smazSoubory(const QString& relativniSlozka, const QString& pripo
     }
 }
 
-bool Transakce::Proved()
+VysledekZapisu Transakce::Proved()
 {
+    using Stav = VysledekZapisu::Stav;
     zapomen();
-    if (!DokonciZapisy(m_slozka))
-        return false;
+    const ZamekZurnalu zamek(m_slozka);
+    if (!zamek.volny())
+        return {Stav::Neprovedeno, ObsazenyZurnal};
+    QString duvod;
+    if (!Dokonci(m_slozka, duvod))
+        return {Stav::Neprovedeno, duvod};
     QList<Krok> kroky;
     const QString zurnaly = m_slozka.cesta(SlozkaZurnalu);
-    bool ok = VytvorSlozku(zurnaly);
+    const QString zurnal = m_slozka.cesta(Zurnal);
+    bool ok = m_zmeny.isEmpty() || VytvorSlozku(zurnaly);
     for (qsizetype i = 0; i < m_zmeny.size() && ok; ++i) {
         const Zmena& z = m_zmeny[i];
         if (!z.obsah) {
@@ -250,10 +363,10 @@ bool Transakce::Proved()
         }
         const QString docasny = QString::number(i);
         ok = ZapisSCasem(zurnaly + u'/' + docasny, *z.obsah, z.cas, false);
-        kroky.append({docasny, z.relativni});
+        kroky.append({docasny, z.relativni, z.obsah->size(), z.cas});
     }
-    if (kroky.isEmpty())
-        return ok;
+    if (kroky.isEmpty() && ok)
+        return {};
     // Flushed together, after all are written, so that the file system commits them at once.
     for (const Krok& k : std::as_const(kroky)) {
         if (ok && !k.docasny.isEmpty())
@@ -263,34 +376,49 @@ bool Transakce::Proved()
         if (ok && !k.docasny.isEmpty())
             ok = SynchronizujSoubor(zurnaly + u'/' + k.docasny);
     }
-    if (ok) {
-        SynchronizujSlozku(zurnaly);
-        ok = ZapisSCasem(m_slozka.cesta(Zurnal), TextZurnalu(kroky), Ted());
-    }
+    ok = ok && SynchronizujSlozku(zurnaly) && ZapisSCasem(zurnal, TextZurnalu(kroky), Ted());
     if (!ok) {
-        Uklid(m_slozka);
-        return false;
+        duvod = DuvodChyby();
+        // A journal that stays after a failed clean-up may be whole: the next start would obey
+        // it, so the change is not reported as not made.
+        if (Uklid(m_slozka) || !QFileInfo::exists(zurnal))
+            return {Stav::Neprovedeno, duvod};
+        return {Stav::RozpracovanoPoPotvrzeni, duvod};
     }
+    // Committed: the journal is on disk. A failed flush of its folder leaves it there for
+    // this run, and the steps below flush all they change, so the change goes on.
     SynchronizujSlozku(zurnaly);
-    // Committed: from here on the change is made, now or by the next start.
-    if (!ProvedKroky(m_slozka, kroky))
-        return false;
-    SmazCestu(m_slozka.cesta(Zurnal));
-    SynchronizujSlozku(zurnaly);
-    return true;
+    if (!ProvedKroky(m_slozka, kroky, duvod))
+        return {Stav::RozpracovanoPoPotvrzeni, duvod};
+    // Made and on disk. A journal that cannot be deleted is finished again, to no effect, by
+    // the next change or start.
+    if (SmazCestu(zurnal))
+        SynchronizujSlozku(zurnaly);
+    return {};
 }
 
-bool DokonciZapisy(const ProgramFolder& slozka)
+bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod)
 {
     if (!slozka.existuje(SlozkaZurnalu))
         return true;
-    if (const std::optional<QByteArray> text = CtiSoubor(slozka, Zurnal)) {
-        if (const std::optional<QList<Krok>> kroky = CtiZurnal(*text)) {
-            if (!ProvedKroky(slozka, *kroky))
-                return false;
-        }
-        SmazCestu(slozka.cesta(Zurnal));
-    }
-    Uklid(slozka);
-    return true;
+    const ZamekZurnalu zamek(slozka);
+    QString proc = ObsazenyZurnal;
+    const bool ok = zamek.volny() && Dokonci(slozka, proc);
+    if (!ok && duvod)
+        *duvod = proc;
+    return ok;
+}
+
+void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha,
+                      const VysledekZapisu& vysledek, const QString& coSeStalo)
+{
+    QString duvod = vysledek.duvod;
+    if (vysledek.stav != VysledekZapisu::Stav::RozpracovanoPoPotvrzeni ||
+        DokonciZapisy(slozka, &duvod))
+        return;
+    obsluha.Zprava(coSeStalo + QStringLiteral(", ale zápis do evidence se nepodařilo dokončit.\r\n(") +
+                       duvod +
+                       QStringLiteral(")\r\nDokončí se před příštím zápisem do evidence nebo při "
+                                      "příštím spuštění Vardeku."),
+                   QStringLiteral("Evidence"), Ikona::Vykricnik);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
 
 #include <QByteArray>
@@ -23,7 +24,23 @@
 // are flushed, and the journal is deleted and that deletion flushed. A start that finds a
 // whole journal finishes it (each step can be repeated); one that finds anything else in
 // "\.zurnal" throws it away. Every register writer runs Kontrola first, which finishes or
-// discards that way.
+// discards that way. A missing flush of a file or of a folder that gained or lost an entry
+// would let a power loss undo a step the next one relies on, so every one is flushed.
+//
+// The journal is kept by one process at a time: an exclusive lock on "\.zurnal-zamek", which
+// network file systems pass to their server, is held while a change is made or finished, so
+// a second computer on a shared folder never throws away a change that is still in flight.
+
+/// Outcome of a change of several files. Only Neprovedeno means that nothing changed; after
+/// the commit point the change counts as made, even where its last steps are still pending
+/// (the next change or start finishes them first).
+struct VysledekZapisu {
+    enum class Stav { Neprovedeno, Provedeno, RozpracovanoPoPotvrzeni } stav = Stav::Provedeno;
+    QString duvod; ///< why it was not made or not finished, e.g. "…/evidence.html: Permission denied"
+
+    /// True when the change counts as made (finished or pending).
+    bool platny() const { return stav != Stav::Neprovedeno; }
+};
 class Transakce {
 public:
     /// A change of files of the program folder, empty until planned.
@@ -50,14 +67,17 @@ public:
     /// in any letter case.
     void smazSoubory(const QString& relativniSlozka, const QString& pripona = {});
 
+    /// The program folder the change is made in.
+    const ProgramFolder& slozka() const { return m_slozka; }
     /// True when nothing is planned.
     bool prazdna() const { return m_zmeny.isEmpty(); }
     /// Forgets what was read from disk, after the files changed under the plan.
     void zapomen();
 
-    /// Makes the planned change, whole; false when it could not be committed (nothing has
-    /// changed then) or not finished (the next DokonciZapisy finishes it).
-    bool Proved();
+    /// Makes the planned change, whole. Neprovedeno: nothing has changed (an earlier change
+    /// that could not be finished also stops this one); RozpracovanoPoPotvrzeni: committed, and
+    /// the next DokonciZapisy finishes it.
+    VysledekZapisu Proved();
 
     /// The time the register gives files it writes now: whole seconds, which every file
     /// system keeps exactly, so the times the seal counts are the ones stored.
@@ -81,7 +101,15 @@ private:
     std::optional<QByteArray> NaDisku(const QString& relativni) const;
 };
 
-/// Finishes a change that a crash interrupted after its commit point and throws away one
-/// interrupted before it; run before the register is read. False when a committed change
-/// cannot be finished (the files stay for the next attempt).
-bool DokonciZapisy(const ProgramFolder& slozka);
+/// Finishes a change that a crash or a failed write interrupted after its commit point and
+/// throws away one interrupted before it; run before the register is read. False, with the
+/// reason in duvod, when a committed change cannot be finished (its files stay for the next
+/// attempt) or another process keeps the journal.
+bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod = nullptr);
+
+/// After a change that was committed but whose last steps failed: tries them again and, where
+/// they still fail, tells the operator that coSeStalo ("Logistické jednotky byly zaevidovány")
+/// holds and that the rest is finished before the next write or at the next start. Nothing
+/// for a change that was made or not made.
+void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha,
+                      const VysledekZapisu& vysledek, const QString& coSeStalo);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cerrno>
+
 class TestSoubory : public QObject {
     Q_OBJECT
 
@@ -26,6 +28,8 @@ private slots:
     void numberedSeriesStopsAtTheFirstGap();
     void stagedWriteCarriesItsTime();
     void everyChangePassesTheHook();
+    void aFailingDiskFailsTheOperationWithItsReason_data();
+    void aFailingDiskFailsTheOperationWithItsReason();
 };
 
 void TestSoubory::pathsMatchWithoutRegardToCase_data()
@@ -243,9 +247,12 @@ void TestSoubory::everyChangePassesTheHook()
 {
     TestFolder dir;
     QStringList videno;
-    NastavHlidaceOperaci([&](OperaceSouboru operace, const QString& cesta) {
+    NastavHlidaceOperaci([&](const UdalostSouboru& u) {
         static const char* const druhy[] = {"zapis", "prejmenovani", "kopie", "smazani"};
-        videno << QString::fromLatin1(druhy[int(operace)]) + u' ' + QFileInfo(cesta).fileName();
+        if (u.operace <= OperaceSouboru::Smazani) // the changes; flushes are seen too
+            videno << QString::fromLatin1(druhy[int(u.operace)]) + u' ' +
+                          QFileInfo(u.cesta).fileName();
+        return 0;
     });
     ZapisSoubor(dir.folder(), QStringLiteral("a.txt"), "a");
     KopirujSoubor(dir.folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
@@ -261,6 +268,43 @@ void TestSoubory::everyChangePassesTheHook()
     QStringList vzor = videno.mid(5); // the folder's order
     vzor.sort();
     QCOMPARE(vzor, (QStringList{"smazani a.txt", "smazani d.txt"}));
+}
+
+void TestSoubory::aFailingDiskFailsTheOperationWithItsReason_data()
+{
+    QTest::addColumn<int>("operace");
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<QString>("duvod"); // the end of the reason
+    // clang-format off
+    QTest::newRow("write, disk full")      << int(OperaceSouboru::Zapis)         << ENOSPC << "c.txt: No space left on device";
+    QTest::newRow("file flush, I/O error") << int(OperaceSouboru::Synchronizace) << EIO    << "c.txt: Input/output error";
+    QTest::newRow("rename, locked")        << int(OperaceSouboru::Prejmenovani)  << EACCES << "d.txt: Permission denied";
+    QTest::newRow("delete, locked")        << int(OperaceSouboru::Smazani)       << EACCES << "d.txt: Permission denied";
+    QTest::newRow("folder flush")          << int(OperaceSouboru::SynchronizaceSlozky) << EIO << ": Input/output error";
+    // clang-format on
+}
+
+void TestSoubory::aFailingDiskFailsTheOperationWithItsReason()
+{
+    QFETCH(int, operace);
+    QFETCH(int, chyba);
+    QFETCH(QString, duvod);
+    TestFolder dir;
+    NastavHlidaceOperaci([&](const UdalostSouboru& u) { return int(u.operace) == operace ? chyba : 0; });
+    const bool ok = ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0, false) &&
+                    SynchronizujSoubor(dir.path(QStringLiteral("c.txt"))) &&
+                    Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt"))) &&
+                    SynchronizujSlozku(dir.root()) && SmazCestu(dir.path(QStringLiteral("d.txt")));
+    NastavHlidaceOperaci({});
+    QVERIFY(!ok);
+    QVERIFY2(DuvodChyby().endsWith(duvod), qPrintable(DuvodChyby()));
+    // What failed did not happen: a failed write leaves no file, a failed rename the old name.
+    if (operace == int(OperaceSouboru::Zapis))
+        QVERIFY(!QFile::exists(dir.path(QStringLiteral("c.txt"))));
+    if (operace == int(OperaceSouboru::Prejmenovani))
+        QVERIFY(QFile::exists(dir.path(QStringLiteral("c.txt"))));
+    if (operace == int(OperaceSouboru::Smazani))
+        QVERIFY(QFile::exists(dir.path(QStringLiteral("d.txt"))));
 }
 
 QTEST_APPLESS_MAIN(TestSoubory)

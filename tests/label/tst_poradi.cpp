@@ -46,31 +46,33 @@ private slots:
     void startStopsOutsideTheSerialRange_data();
     void startStopsOutsideTheSerialRange();
     void missingRegisterEndsTheProgram();
+    void startNeverFallsBelowTheArchive();
 };
 
 void TestPoradi::serialFollowsTheLastRow_data()
 {
     QTest::addColumn<QString>("evidence");
-    QTest::addColumn<qint64>("serial");
+    QTest::addColumn<qint64>("serial"); // after the last row
+    QTest::addColumn<qint64>("start");  // at start: never below a serial the page shows
 
-    QTest::newRow("empty register, sealed") << hlava + QString(310, u' ') << qint64(1);
-    QTest::newRow("empty file") << QString() << qint64(1);
-    QTest::newRow("one row") << hlava + RadekPoradi("0000041") << qint64(42);
+    QTest::newRow("empty register, sealed") << hlava + QString(310, u' ') << qint64(1) << qint64(1);
+    QTest::newRow("empty file") << QString() << qint64(1) << qint64(1);
+    QTest::newRow("one row") << hlava + RadekPoradi("0000041") << qint64(42) << qint64(42);
     QTest::newRow("header row before serial 20")
         << hlava + RadekPoradi("0000019") + zahlavi + RadekPoradi("0000020") + QString(77, u' ')
-        << qint64(21);
-    QTest::newRow("last row 0999999") << hlava + RadekPoradi("0999999") << qint64(1000000);
+        << qint64(21) << qint64(21);
+    QTest::newRow("last row 0999999") << hlava + RadekPoradi("0999999") << qint64(1000000) << qint64(1000000);
     QTest::newRow("only the last row counts")
-        << hlava + RadekPoradi("0000900") + RadekPoradi("0000005") << qint64(6);
+        << hlava + RadekPoradi("0000900") + RadekPoradi("0000005") << qint64(6) << qint64(901);
     QTest::newRow("crossed-out last row still counts")
         << hlava + RadekPoradi("0000007") +
                RadekPoradi("0000008", QStringLiteral(" class=\"vyrazena\""))
-        << qint64(9);
-    QTest::newRow("garbage in the SSCC cell reads as 0") << hlava + Radek("smazáno") << qint64(1);
+        << qint64(9) << qint64(9);
+    QTest::newRow("garbage in the SSCC cell reads as 0") << hlava + Radek("smazáno") << qint64(1) << qint64(1);
     QTest::newRow("numeric prefix of a damaged serial")
         << hlava + Radek(QStringLiteral("3859") + CisloFirmy() + QStringLiteral("0012x45"))
-        << qint64(13);
-    QTest::newRow("fewer cells than one row") << hlava + "<tr><td>3859<td>x" << qint64(1);
+        << qint64(13) << qint64(13);
+    QTest::newRow("fewer cells than one row") << hlava + "<tr><td>3859<td>x" << qint64(1) << qint64(1);
 }
 
 void TestPoradi::serialFollowsTheLastRow()
@@ -82,7 +84,8 @@ void TestPoradi::serialFollowsTheLastRow()
     TestFolder dir;
     dir.write(QStringLiteral("Evidence/evidence.html"), evidence);
     ScriptedObsluha obsluha;
-    QCOMPARE(NactiPoradi(dir.folder(), obsluha), serial);
+    QFETCH(qint64, start);
+    QCOMPARE(NactiPoradi(dir.folder(), obsluha), start);
     QVERIFY(obsluha.allAnswered());
 }
 
@@ -135,6 +138,18 @@ void TestPoradi::missingRegisterEndsTheProgram()
                           QStringLiteral("Kritická chyba"), Ikona::Stop);
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, NactiPoradi(dir.folder(), obsluha));
     QVERIFY(obsluha.allAnswered());
+}
+
+void TestPoradi::startNeverFallsBelowTheArchive()
+{
+    // A current page that lost its rows while archive pages 0 and 1 hold the serials up to
+    // 2000: the next serial must not be one of theirs.
+    TestFolder dir;
+    dir.write(QStringLiteral("Evidence/evidence.html"), hlava + RadekPoradi("0000012"));
+    dir.write(QStringLiteral("Evidence/evidence-0.html"), hlava);
+    dir.write(QStringLiteral("Evidence/evidence-1.html"), hlava);
+    ScriptedObsluha obsluha;
+    QCOMPARE(NactiPoradi(dir.folder(), obsluha), 2001);
 }
 
 QTEST_APPLESS_MAIN(TestPoradi)

@@ -85,7 +85,7 @@ TestFolder Instalace(qint64 posledni)
     }
     slozka.write(QStringLiteral("Evidence/evidence.html"), zapis.stranka);
     slozka.write(QStringLiteral("Evidence/archiv.html"), zapis.index);
-    if (!Vypocet(slozka.folder()))
+    if (Vypocet(slozka.folder()).stav != VysledekZapisu::Stav::Provedeno)
         qFatal("cannot seal the test register");
     return slozka;
 }
@@ -97,6 +97,8 @@ Snimek Snimkuj(const TestFolder& slozka)
     while (it.hasNext()) {
         const QString cesta = it.next();
         const QString relativni = cesta.mid(slozka.root().size() + 1);
+        if (relativni == u".zurnal-zamek")
+            continue; // the journal's lock holds no data
         snimek.soubory.insert(relativni,
                               {slozka.readBytes(relativni), CasSouboru(slozka, relativni)});
     }

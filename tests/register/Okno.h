@@ -36,3 +36,14 @@ inline ScriptedObsluha::Ocekavani& OcekavejHeslo(ScriptedObsluha& obsluha, const
 }
 
 inline const QString Zasah = QStringLiteral("Došlo k zásahu do souborů evidence!");
+
+/// The notice after both copies were found damaged and the register was sealed as it stands.
+inline ScriptedObsluha::Ocekavani& OcekavejPrezapecetenou(ScriptedObsluha& obsluha)
+{
+    return obsluha.expectMessage(
+        QStringLiteral("Žádná neporušená kopie evidence neobsahuje všechny zaevidované logistické "
+                       "jednotky, proto evidence nebyla obnovena ze zálohy. Byla znovu zapečetěna "
+                       "tak, jak je (chybějící archivní stránky byly doplněny z druhé kopie), aby "
+                       "se žádné SSCC nepoužilo dvakrát. Zkontrolujte prosím její poslední řádky."),
+        QStringLiteral("Evidence"), Ikona::Vykricnik);
+}

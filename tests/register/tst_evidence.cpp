@@ -282,9 +282,10 @@ void TestEvidence::missingIndexEndsWithoutRegistering()
     Okno okno(slozka);
     qint32 poradi = 31;
     OcekavejOtazku(okno.obsluha, 1).answer(Tlacitko::Ano);
-    // Both copies lost their index: the check asks for the password, restores what the backup
-    // has and reseals; the entry then misses the index and ends the program.
+    // Both copies lost their index: the check asks for the password and reseals the register
+    // as it stands; the entry then misses the index and ends the program.
     OcekavejHeslo(okno.obsluha, Zasah, true).answer(HesloEvidenceText());
+    OcekavejPrezapecetenou(okno.obsluha);
     okno.obsluha.expectMessage(QStringLiteral("Soubor ") +
                                    QDir::toNativeSeparators(slozka.folder().cesta(A)) +
                                    QStringLiteral(" nebyl nalezen.") + KontaktniVeta(),
@@ -377,7 +378,7 @@ void TestEvidence::registrationTimeIsTheIndexTime()
 {
     TestFolder slozka = Instalace(10);
     NastavCas(slozka, A, QDateTime(QDate(2026, 12, 5), QTime(9, 7, 3)));
-    QVERIFY(Vypocet(slozka.folder())); // the index is sealed with its content, not its time
+    QVERIFY(Vypocet(slozka.folder()).stav == VysledekZapisu::Stav::Provedeno); // the index is sealed with its content, not its time
     Okno okno(slozka);
     qint32 poradi = 11;
     OcekavejOtazku(okno.obsluha, 1).answer(Tlacitko::Ano);

@@ -58,9 +58,10 @@ Beh SpustSHavarii(int krok, const std::function<void(const std::function<void(qi
     if (pid == 0) {
         ::close(roura[0]);
         int operace = 0;
-        NastavHlidaceOperaci([&](OperaceSouboru, const QString&) {
+        NastavHlidaceOperaci([&](const UdalostSouboru&) {
             if (++operace == krok)
                 ::_exit(77);
+            return 0;
         });
         try {
             zmena([&](qint64 serial) {

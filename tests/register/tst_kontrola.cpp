@@ -6,6 +6,7 @@
 #include "common/KontrolniSoucet.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
+#include "database/NactiDatabazi.h"
 #include "label/Poradi.h"
 #include "register/Kontrola.h"
 #include "register/SoucetEvidence.h"
@@ -73,7 +74,8 @@ private slots:
     void bothDamagedAcceptedAsTheyAre();
     void twoIntactCopiesThatDiffer_data();
     void twoIntactCopiesThatDiffer();
-    void reinstallationTakesTheBackupWithoutAQuestion();
+    void reinstallationKeepsARegisterThatMovedOn();
+    void reinstallationRestoresAnEmptiedRegister();
     void noReinstallationWhenTheBackupIsNewer();
     void failedRestoreIsReportedOnce();
 };
@@ -224,7 +226,8 @@ void TestKontrola::refusedPasswordEndsWithFilesAsTheyWere()
 
 void TestKontrola::touchedArchivePageInBothCopies()
 {
-    // Both seals broken: the backup is restored and the register sealed anew.
+    // Both seals broken: no intact copy to restore from, so the register is sealed anew as it
+    // stands, and the operator is told.
     TestFolder slozka = Instalace(2005);
     const QDateTime ted = QDateTime::currentDateTimeUtc();
     NastavCas(slozka, QStringLiteral("Evidence/evidence-1.html"), ted);
@@ -233,6 +236,7 @@ void TestKontrola::touchedArchivePageInBothCopies()
     QVERIFY(!EvidenceNeporusena(slozka.folder(), true));
     ScriptedObsluha obsluha;
     OcekavejHeslo(obsluha, Zasah, true).answer(HesloEvidenceText());
+    OcekavejPrezapecetenou(obsluha);
     Kontroluj(slozka, obsluha);
     QVERIFY(obsluha.allAnswered());
     OverShodu(slozka);
@@ -306,24 +310,31 @@ void TestKontrola::bothDamagedAcceptedAsTheyAre()
 void TestKontrola::twoIntactCopiesThatDiffer_data()
 {
     QTest::addColumn<bool>("zalohaNovejsi");
+    QTest::addColumn<bool>("viceVZaloze"); // the backup holds the 25 units, the register 20
     QTest::addColumn<bool>("ano");
     QTest::addColumn<bool>("vyhrajeZaloha");
+    QTest::addColumn<bool>("volbaZmenena"); // the choice would give serials back
 
-    QTest::newRow("newer register, Yes: the register overwrites the backup")
-        << false << true << false;
-    QTest::newRow("newer register, No: the backup overwrites the register")
-        << false << false << true;
-    QTest::newRow("newer backup, Yes: the backup overwrites the register") << true << true << true;
-    QTest::newRow("newer backup, No: the register overwrites the backup") << true << false << false;
+    // clang-format off
+    QTest::newRow("newer register, Yes: the register overwrites the backup")        << false << false << true  << false << false;
+    QTest::newRow("newer register, No: the backup overwrites the register")         << false << true  << false << true  << false;
+    QTest::newRow("newer backup, Yes: the backup overwrites the register")          << true  << true  << true  << true  << false;
+    QTest::newRow("newer backup, No: the register overwrites the backup")           << true  << false << false << false << false;
+    QTest::newRow("No would put back the backup with fewer units: register kept")  << false << false << false << false << true;
+    QTest::newRow("Yes would put back the backup with fewer units: register kept") << true  << false << true  << false << true;
+    QTest::newRow("Yes would keep the register with fewer units: backup wins")     << false << true  << true  << true  << true;
+    // clang-format on
 }
 
 void TestKontrola::twoIntactCopiesThatDiffer()
 {
     QFETCH(bool, zalohaNovejsi);
+    QFETCH(bool, viceVZaloze);
     QFETCH(bool, ano);
     QFETCH(bool, vyhrajeZaloha);
-    // Two intact registers: the backup is an older sealed state of 20 units, the register has
-    // 25. Their times decide which one is newer.
+    QFETCH(bool, volbaZmenena);
+    // Two intact registers: one an older sealed state of 20 units, the other 25. Their times
+    // decide which one is newer.
     TestFolder slozka = Instalace(20);
     const QByteArray staraStranka = slozka.readBytes(E);
     const QByteArray staryIndex = slozka.readBytes(A);
@@ -337,38 +348,45 @@ void TestKontrola::twoIntactCopiesThatDiffer()
         qint32 poradi = 21;
         QVERIFY(okno.evidence.PotvrdTisk(5, RadkyJednotek(21, 5), 1, poradi));
     }
-    slozka.writeBytes(ZE, staraStranka);
-    slozka.writeBytes(ZA, staryIndex);
+    const QByteArray novaStranka = slozka.readBytes(E);
+    slozka.writeBytes(viceVZaloze ? E : ZE, staraStranka);
+    slozka.writeBytes(viceVZaloze ? A : ZA, staryIndex);
     slozka.write(QStringLiteral("Zaloha/Vyrobky.txt"), QStringLiteral("vyrobky ze zalohy"));
     const QDateTime ted = QDateTime::currentDateTimeUtc();
     NastavCas(slozka, zalohaNovejsi ? E : ZE, ted.addDays(-2));
     NastavCas(slozka, zalohaNovejsi ? ZE : E, ted.addDays(-1));
     QVERIFY(EvidenceNeporusena(slozka.folder()));
     QVERIFY(EvidenceNeporusena(slozka.folder(), true));
-    const QByteArray novaStranka = slozka.readBytes(E);
 
     ScriptedObsluha obsluha;
     obsluha.expectMessage(Dotaz, NazevProgramu, Ikona::Otaznik, Tlacitka::AnoNe)
         .answer(ano ? Tlacitko::Ano : Tlacitko::Ne);
     OcekavejHeslo(obsluha, ano ? Doporucena : Nedoporucena, true).answer(HesloEvidenceText());
+    if (volbaZmenena)
+        obsluha.expectMessage(QStringLiteral("Zvolená evidence obsahuje méně logistických "
+                                             "jednotek než druhá. Aby se žádné SSCC nepoužilo "
+                                             "dvakrát, ponechává se evidence, která jich obsahuje "
+                                             "více."),
+                              NazevProgramu, Ikona::Vykricnik);
     if (vyhrajeZaloha) {
         QVERIFY_THROWS_EXCEPTION(KonecProgramu, Kontroluj(slozka, obsluha));
-        QCOMPARE(slozka.readBytes(E), staraStranka);
-        QCOMPARE(slozka.readBytes(A), staryIndex);
+        QCOMPARE(BezPecetu(slozka.readBytes(E)), BezPecetu(viceVZaloze ? novaStranka : staraStranka));
         QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), QByteArray("vyrobky ze zalohy"));
     } else {
         Kontroluj(slozka, obsluha);
-        QCOMPARE(slozka.readBytes(ZE), novaStranka);
+        QCOMPARE(BezPecetu(slozka.readBytes(ZE)), BezPecetu(viceVZaloze ? staraStranka : novaStranka));
         QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), QByteArray("vyrobky"));
     }
     QVERIFY(obsluha.allAnswered());
     OverShodu(slozka);
+    // Every choice keeps the 25 units: their serials are never handed out again.
+    QCOMPARE(NactiPoradi(slozka.folder(), obsluha), 26);
     ScriptedObsluha znovu; // the next start finds one register
     Kontroluj(slozka, znovu);
     QVERIFY(znovu.allAnswered());
 }
 
-void TestKontrola::reinstallationTakesTheBackupWithoutAQuestion()
+void TestKontrola::reinstallationKeepsARegisterThatMovedOn()
 {
     TestFolder slozka = Instalace(1003);
     const Snimek zaloha = Snimkuj(slozka);
@@ -395,21 +413,52 @@ void TestKontrola::reinstallationTakesTheBackupWithoutAQuestion()
     slozka.write(QStringLiteral("Evidence/navic.txt"), QStringLiteral("navic"));
     slozka.writeBytes(QStringLiteral("vardek"), "program installed now");
 
+    const QByteArray stranka = slozka.readBytes(E);
+
     ScriptedObsluha obsluha;
     Kontroluj(slozka, obsluha, slozka.path(QStringLiteral("vardek")));
     QVERIFY(obsluha.allAnswered());
-    QCOMPARE(BezPecetu(slozka.readBytes(E)), BezPecetu(zaloha.soubory.value(E).first));
-    QCOMPARE(slozka.readBytes(A), zaloha.soubory.value(A).first);
+    // The backup lacks the units 1004 and 1005: taking it would hand their serials out again,
+    // so the register stays and the backup is refreshed from it. The database, changed by
+    // hand (its seal is broken), comes from the backup.
+    QCOMPARE(BezPecetu(slozka.readBytes(E)), BezPecetu(stranka));
     QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), QByteArray("vyrobky"));
-    QVERIFY(!QFile::exists(slozka.path(QStringLiteral("Evidence/navic.txt"))));
+    QVERIFY(QFile::exists(slozka.path(QStringLiteral("Evidence/navic.txt"))));
     OverShodu(slozka);
-    QCOMPARE(NactiPoradi(slozka.folder(), obsluha), 1004);
+    QCOMPARE(NactiPoradi(slozka.folder(), obsluha), 1006);
     // Sealing made the backup newer than the installation: the next start asks nothing either.
     const Snimek po = Snimkuj(slozka);
     ScriptedObsluha znovu;
     Kontroluj(slozka, znovu, slozka.path(QStringLiteral("vardek")));
     QVERIFY(znovu.allAnswered());
     QVERIFY(Snimkuj(slozka) == po);
+}
+
+void TestKontrola::reinstallationRestoresAnEmptiedRegister()
+{
+    // The installation brought an empty register over a folder whose backup holds 1003 units,
+    // and the database was saved by the program (its seal intact) after the backup was taken.
+    TestFolder slozka = Instalace(1003);
+    const QByteArray stranka = slozka.readBytes(E);
+    TestFolder databaze = fixtureFolder(QStringLiteral("databaze"));
+    for (const char* soubor : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"})
+        slozka.writeBytes(QString::fromLatin1(soubor), databaze.readBytes(QString::fromLatin1(soubor)));
+    QVERIFY(DatabazeNeporusena(slozka.folder()));
+    QVERIFY(QFile::remove(slozka.path(QStringLiteral("Evidence/evidence-0.html"))));
+    slozka.write(E, HlavickaStranky(QString()));
+    NastavCas(slozka, ZE, QDateTime::currentDateTimeUtc().addDays(-1));
+    slozka.writeBytes(QStringLiteral("vardek"), "program installed now");
+
+    ScriptedObsluha obsluha;
+    Kontroluj(slozka, obsluha, slozka.path(QStringLiteral("vardek")));
+    QVERIFY(obsluha.allAnswered());
+    QCOMPARE(BezPecetu(slozka.readBytes(E)), BezPecetu(stranka));
+    QVERIFY(QFile::exists(slozka.path(QStringLiteral("Evidence/evidence-0.html"))));
+    OverShodu(slozka);
+    QCOMPARE(NactiPoradi(slozka.folder(), obsluha), 1004);
+    // The saved database stays and becomes the backup.
+    QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), databaze.readBytes(QStringLiteral("vyrobky.txt")));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/Vyrobky.txt")), databaze.readBytes(QStringLiteral("vyrobky.txt")));
 }
 
 void TestKontrola::noReinstallationWhenTheBackupIsNewer()
@@ -435,8 +484,8 @@ void TestKontrola::failedRestoreIsReportedOnce()
     ScriptedObsluha obsluha;
     OcekavejHeslo(obsluha, Zasah, true).answer(HesloEvidenceText());
     obsluha.expectMessage(
-        QStringLiteral("Evidenci logistických jednotek se nepodařilo obnovit ze zálohy.") +
-            KontaktniVeta(),
+        QStringLiteral("Evidenci logistických jednotek se nepodařilo obnovit ze zálohy.\r\n(") +
+            slozka.folder().cesta(A) + QStringLiteral(": Is a directory)") + KontaktniVeta(),
         QStringLiteral("Kritická chyba"), Ikona::Stop);
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, Kontroluj(slozka, obsluha));
     QVERIFY(obsluha.allAnswered());

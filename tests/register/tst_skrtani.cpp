@@ -74,7 +74,7 @@ void TestSkrtani::buttonCrossesOutByFullOrShortNumber()
     QFETCH(QString, zadano);
     TestFolder slozka = Instalace(40);
     NastavCas(slozka, A, QDateTime(QDate(2026, 12, 5), QTime(9, 7, 3)));
-    QVERIFY(Vypocet(slozka.folder()));
+    QVERIFY(Vypocet(slozka.folder()).stav == VysledekZapisu::Stav::Provedeno);
     const qint64 casIndexu = CasSouboru(slozka, A);
     const QString predtim = BezPecetu(slozka.readBytes(E));
     Okno okno(slozka);
@@ -153,7 +153,7 @@ void TestSkrtani::buttonVersusDoubleClickOnACrossedOutRow()
 
     // The button again: the row stays crossed out, the page is still rewritten and resealed.
     NastavCas(slozka, E, QDateTime::currentDateTimeUtc().addDays(-1));
-    QVERIFY(Vypocet(slozka.folder()));
+    QVERIFY(Vypocet(slozka.folder()).stav == VysledekZapisu::Stav::Provedeno);
     NastavCas(slozka, E, QDateTime::currentDateTimeUtc().addDays(-1));
     NastavCas(slozka, QStringLiteral("Zaloha/evidence.html"),
               QDateTime::currentDateTimeUtc().addDays(-1));

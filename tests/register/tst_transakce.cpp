@@ -16,13 +16,15 @@ struct Havarie {};
 bool ProvedAzPred(Transakce& zmena, int krok)
 {
     int operace = 0;
-    NastavHlidaceOperaci([&](OperaceSouboru, const QString&) {
-        if (++operace == krok)
+    // Counted are the changes of files; flushes and folders are not.
+    NastavHlidaceOperaci([&](const UdalostSouboru& u) {
+        if (u.operace <= OperaceSouboru::Smazani && ++operace == krok)
             throw Havarie{};
+        return 0;
     });
     bool hotovo = false;
     try {
-        hotovo = zmena.Proved();
+        hotovo = zmena.Proved().stav == VysledekZapisu::Stav::Provedeno;
     } catch (const Havarie&) {
     }
     NastavHlidaceOperaci({});
@@ -62,7 +64,7 @@ void TestTransakce::plannedStateIsWhatTheChangeLeaves()
     QCOMPARE(zmena.obsah(QStringLiteral("\\Zaloha\\evidence-2.html")), QByteArray("dva"));
     QCOMPARE(zmena.cas(QStringLiteral("\\Zaloha\\evidence-2.html")), Cas);
     QVERIFY(!zmena.obsah(QStringLiteral("\\Zaloha\\x.html")));
-    QVERIFY(zmena.Proved());
+    QCOMPARE(zmena.Proved().stav, VysledekZapisu::Stav::Provedeno);
     QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/evidence-2.html")), QByteArray("dva"));
     QCOMPARE(CasSouboru(slozka, QStringLiteral("Zaloha/evidence-2.html")), Cas);
     QCOMPARE(CasSouboru(slozka, QStringLiteral("Evidence/evidence-2.html")), Cas);
