@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 JedinaInstance::JedinaInstance(std::unique_ptr<QLockFile> zamek) : m_zamek(std::move(zamek)) {}
@@ -49,21 +50,27 @@ std::unique_ptr<ZamekSite> ZamekSite::Zamkni(const ProgramFolder& slozka, Obsluh
     const QString cesta = slozka.cesta(QStringLiteral("backup.dll"));
     if (!QFileInfo(cesta).isFile())
         return std::unique_ptr<ZamekSite>(new ZamekSite(-1));
-    // A POSIX record lock over the whole file: network file systems (NFS, SMB) pass it to the
-    // server, so a copy on another computer fails to take it as a second copy here does.
+    // Two locks, both of which must be had. An exclusive flock() lock, which any opener may
+    // take, whatever the file's permissions: a second copy here, and on NFS (where it becomes
+    // a record lock on the server) a copy on another computer, fails to take it. And a POSIX
+    // record lock over the whole file, which network file systems pass to their server: a
+    // write lock where the file can be opened for writing, otherwise a read lock, which still
+    // conflicts with the write lock of every copy that can write. Where the exclusive lock
+    // cannot be had (a read-only file on NFS refuses it), the start is refused: a shared lock
+    // would let a second computer in.
     const QByteArray jmeno = QFile::encodeName(cesta);
     int fd = ::open(jmeno.constData(), O_RDWR | O_CLOEXEC);
     short druh = F_WRLCK;
     if (fd < 0) {
         fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC);
-        druh = F_RDLCK; // a read-only folder: the shared lock still keeps writers out
+        druh = F_RDLCK;
     }
     struct flock zamek {};
     zamek.l_type = druh;
     zamek.l_whence = SEEK_SET;
     zamek.l_start = 0;
     zamek.l_len = 0;
-    if (fd < 0 || ::fcntl(fd, F_SETLK, &zamek) != 0) {
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fcntl(fd, F_SETLK, &zamek) != 0) {
         if (fd >= 0)
             ::close(fd);
         obsluha.Zprava(QStringLiteral("Vardek je již ze stejného místa spuštěn na jiném počítači."),

@@ -4,16 +4,30 @@
 #include "TestFolder.h"
 
 #include <QProcess>
+#include <QFile>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
 // Another copy of the program holding a lock, until it is killed.
 class JinaKopie {
 public:
-    JinaKopie(const char* druh, const QString& cil)
+    /// A copy of the program; uzivatel runs it as the unprivileged user "nobody" (the suite
+    /// runs as root, which may open any file for writing).
+    JinaKopie(const char* druh, const QString& cil, bool uzivatel = false)
     {
-        m_proces.start(QStringLiteral(DRZITEL_ZAMKU), {QString::fromLatin1(druh), cil});
+        QStringList argumenty{QString::fromLatin1(druh), cil};
+        if (uzivatel && ::geteuid() == 0) {
+            argumenty = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                    QStringLiteral("--clear-groups"),
+                                    QStringLiteral(DRZITEL_ZAMKU)} +
+                        argumenty;
+            m_proces.start(QStringLiteral("setpriv"), argumenty);
+        } else {
+            m_proces.start(QStringLiteral(DRZITEL_ZAMKU), argumenty);
+        }
     }
     ~JinaKopie()
     {
@@ -46,6 +60,8 @@ private slots:
     void withoutBackupDllThereIsNoLock();
     void secondCopyOnTheFolderStops();
     void secondCopyForTheUserStops();
+    void readOnlyBackupDllStillLocksExclusively_data();
+    void readOnlyBackupDllStillLocksExclusively();
 };
 
 void TestZamky::withoutBackupDllThereIsNoLock()
@@ -98,6 +114,39 @@ void TestZamky::secondCopyForTheUserStops()
     ScriptedObsluha dalsi;
     QVERIFY(JedinaInstance::Over(dalsi, zamek) != nullptr);
     QVERIFY(dalsi.allAnswered());
+}
+
+void TestZamky::readOnlyBackupDllStillLocksExclusively_data()
+{
+    QTest::addColumn<bool>("prvniUzivatel"); // the first copy runs as a user who cannot write
+    QTest::addColumn<bool>("druhaUzivatel"); // backup.dll; the other as root, who can
+
+    QTest::newRow("two users who cannot write the file") << true << true;
+    QTest::newRow("root first, then a user") << false << true;
+    QTest::newRow("a user first, then root") << true << false;
+}
+
+void TestZamky::readOnlyBackupDllStillLocksExclusively()
+{
+    QFETCH(bool, prvniUzivatel);
+    QFETCH(bool, druhaUzivatel);
+    if (::geteuid() != 0)
+        prvniUzivatel = druhaUzivatel = true; // as a normal user every copy is one
+    TestFolder dir;
+    dir.writeBytes(QStringLiteral("backup.dll"), "");
+    QFile::setPermissions(dir.path(QStringLiteral("backup.dll")),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(dir.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                          QFile::ExeGroup);
+    JinaKopie prvni("sit", dir.root(), prvniUzivatel);
+    const QByteArray radek = prvni.Radek();
+    if (radek.isEmpty() && prvniUzivatel)
+        QSKIP("the unprivileged user cannot run the test helper from this folder");
+    QCOMPARE(radek, QByteArray("zamceno"));
+    JinaKopie druha("sit", dir.root(), druhaUzivatel);
+    QCOMPARE(druha.Radek(),
+             QByteArray("zprava: Vardek je již ze stejného místa spuštěn na jiném počítači."));
 }
 
 QTEST_GUILESS_MAIN(TestZamky)
