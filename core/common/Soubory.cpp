@@ -135,7 +135,8 @@ bool ZapisSoubor(const ProgramFolder& slozka, const QString& relativni, const QB
         return Selhani(cesta);
     QSaveFile soubor(cesta); // writes a temporary file, flushes it to disk, renames it
     const auto neuspech = [&] {
-        posledniDuvod = QDir::toNativeSeparators(cesta) + QStringLiteral(": ") + soubor.errorString();
+        posledniDuvod =
+            QDir::toNativeSeparators(cesta) + QStringLiteral(": ") + soubor.errorString();
         return false;
     };
     if (!soubor.open(QIODevice::WriteOnly))

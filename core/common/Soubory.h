@@ -100,13 +100,13 @@ QString DuvodChyby();
 
 /// What the file door is about to do, as a fault test sees it.
 enum class OperaceSouboru {
-    Zapis,              ///< a file written (cesta, obsah, cas, naDisk, novy)
-    Prejmenovani,       ///< zdroj renamed over cesta
-    Kopie,              ///< zdroj copied over cesta, flushed, keeping its time
-    Smazani,            ///< cesta deleted
-    Synchronizace,      ///< the contents of cesta flushed to disk
+    Zapis,               ///< a file written (cesta, obsah, cas, naDisk, novy)
+    Prejmenovani,        ///< zdroj renamed over cesta
+    Kopie,               ///< zdroj copied over cesta, flushed, keeping its time
+    Smazani,             ///< cesta deleted
+    Synchronizace,       ///< the contents of cesta flushed to disk
     SynchronizaceSlozky, ///< the entries of the folder cesta flushed to disk
-    VytvoreniSlozky,    ///< the folder cesta created with its missing parents
+    VytvoreniSlozky,     ///< the folder cesta created with its missing parents
 };
 
 /// One operation of the door, seen before it happens.
@@ -115,10 +115,10 @@ struct UdalostSouboru {
     QString cesta;                     ///< absolute path it changes (a folder for the folder steps)
     QString zdroj;                     ///< the source of a rename or copy
     const QByteArray* obsah = nullptr; ///< the bytes of a write
-    qint64 cas = -1;                   ///< the last-write time a write sets; -1: the time of writing
-    bool naDisk = false;               ///< a write that is flushed before it returns
-    bool novy = false; ///< a write that puts a new file in place by a rename (the old one stays
-                       ///< whole until then) rather than writing over the existing one
+    qint64 cas = -1;     ///< the last-write time a write sets; -1: the time of writing
+    bool naDisk = false; ///< a write that is flushed before it returns
+    bool novy = false;   ///< a write that puts a new file in place by a rename (the old one stays
+                         ///< whole until then) rather than writing over the existing one
 };
 
 /// Test hook: called before every operation this door makes on the disk (writes, renames,

@@ -61,13 +61,13 @@ qint32 NactiPoradi(const ProgramFolder& slozka, Obsluha& obsluha)
     // The archive page of the current block does not exist while the page is whole; where it
     // does, the page lost rows, and the archive tells the lowest serial still free.
     const QString slozkaArchivu = QStringLiteral("\\Evidence");
-    if (poradi >= 1 && slozka.existuje(slozkaArchivu + QStringLiteral("\\evidence-") +
-                                       QString::number((poradi - 1) / 1000) +
-                                       QStringLiteral(".html")))
-        poradi = qMax(poradi, PoradiZaArchivem(CasyRady(slozka, slozkaArchivu,
-                                                        QStringLiteral("evidence-"),
-                                                        QStringLiteral(".html"))
-                                                   .size()));
+    if (poradi >= 1 &&
+        slozka.existuje(slozkaArchivu + QStringLiteral("\\evidence-") +
+                        QString::number((poradi - 1) / 1000) + QStringLiteral(".html")))
+        poradi = qMax(poradi,
+                      PoradiZaArchivem(CasyRady(slozka, slozkaArchivu, QStringLiteral("evidence-"),
+                                                QStringLiteral(".html"))
+                                           .size()));
     if (poradi > gs1::MaximalniPoradi) {
         obsluha.Zprava(QStringLiteral("Byl překročen maximální SSCC, Vardek se ukončí."),
                        NazevProgramu, Ikona::Zadna);

@@ -113,9 +113,9 @@ bool Pokryva(const StavKopie& a, const StavKopie& b)
     return a.archivnich >= b.archivnich && a.poradi >= b.poradi;
 }
 
-// Archive pages of a folder that stand beyond its series (after a gap, or past the pages a
-// repair keeps) would join the series once the gap is filled; they are set aside under a
-// name no scan reads, never deleted.
+// An archive page that stands right after the pages a repair keeps (after a gap that the
+// repair fills) would join their series and break the seal; it is set aside under a name no
+// scan reads, never deleted. Pages further on stay: the series stops before them.
 void OdlozZaRadou(Transakce& zmena, const QString& slozka, qsizetype stranek)
 {
     for (const QString& jmeno : SouboryVeSlozce(zmena.slozka(), slozka)) {
@@ -130,20 +130,33 @@ void OdlozZaRadou(Transakce& zmena, const QString& slozka, qsizetype stranek)
                              .toLongLong(&cislo);
         const QString cesta = slozka + u'\\' + jmeno;
         const std::optional<QByteArray> obsah = zmena.obsah(cesta);
-        if (!cislo || k < stranek || !obsah)
+        if (!cislo || k != stranek || !obsah)
             continue;
         zmena.zapis(cesta + u".odlozena"_s, *obsah, zmena.cas(cesta).value_or(Transakce::Ted()));
         zmena.smaz(cesta);
     }
 }
 
+// Makes a file the copy of the first of the sources that exists, or removes it when none
+// does: a copy must hold what its original holds and nothing else, or its seal breaks.
+void Zrcadli(Transakce& zmena, std::initializer_list<QString> zdroje, const QString& cil)
+{
+    for (const QString& zdroj : zdroje) {
+        if (zmena.obsah(zdroj)) {
+            zmena.kopiruj(zdroj, cil);
+            return;
+        }
+    }
+    zmena.smaz(cil);
+}
+
 // Copies one copy of the register over the other: the three files of the set, then the
 // archive pages from k = 0 while the source has them; the target keeps no page beyond them.
 void KopirujSadu(Transakce& zmena, const SadaEvidence& z, const SadaEvidence& na)
 {
-    zmena.kopiruj(z.stranka, na.stranka);
-    zmena.kopiruj(z.logo, na.logo);
-    zmena.kopiruj(z.archiv, na.archiv);
+    Zrcadli(zmena, {z.stranka}, na.stranka);
+    Zrcadli(zmena, {z.logo}, na.logo);
+    Zrcadli(zmena, {z.archiv}, na.archiv);
     const qsizetype stranek = zmena.casyArchivu(z.slozkaArchivu).size();
     for (qint64 k = 0; k < stranek; ++k)
         zmena.kopiruj(ArchivniStranka(z.slozkaArchivu, k), ArchivniStranka(na.slozkaArchivu, k));
@@ -180,11 +193,10 @@ void Sjednot(Transakce& zmena, const StavKopie& vitez, const StavKopie& druha, b
 {
     const SadaEvidence& v = *vitez.sada;
     const SadaEvidence& d = *druha.sada;
-    if (&v != &SadaRegistru) {
-        zmena.kopiruj(v.stranka, SadaRegistru.stranka);
-        zmena.kopiruj(v.logo, SadaRegistru.logo);
-        zmena.kopiruj(v.archiv, SadaRegistru.archiv);
-    }
+    // A file the winner lacks is taken from the other copy rather than lost.
+    Zrcadli(zmena, {v.stranka, d.stranka}, SadaRegistru.stranka);
+    Zrcadli(zmena, {v.logo, d.logo}, SadaRegistru.logo);
+    Zrcadli(zmena, {v.archiv, d.archiv}, SadaRegistru.archiv);
     const qsizetype stranek = qMax(vitez.archivnich, druha.archivnich);
     for (qint64 k = 0; k < stranek; ++k) {
         const SadaEvidence& zdroj = k < vitez.archivnich ? v : d;

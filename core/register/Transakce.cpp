@@ -32,8 +32,8 @@ QString Klic(const QString& relativni)
 // One step of a committed change: a staged file to rename over its target, or a target to
 // delete.
 struct Krok {
-    QString docasny; ///< name of the staged file in "\.zurnal", "" for a deletion
-    QString cil;     ///< the target, relative to the program folder
+    QString docasny;   ///< name of the staged file in "\.zurnal", "" for a deletion
+    QString cil;       ///< the target, relative to the program folder
     qint64 delka = -1; ///< the staged file's length and time: a replay that finds it gone
     qint64 cas = -1;   ///< checks the target got it; -1 in journals that do not say
 };
@@ -291,6 +291,10 @@ QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
             casy.append(z->cas);
         } else if (k < naDisku->size()) {
             casy.append((*naDisku)[k]);
+        } else if (const std::optional<qint64> c = CasZapisuSouboru(
+                       m_slozka.cesta(relativniSlozka + u'\\' + JmenoArchivniStranky(k)))) {
+            // A page beyond a gap on disk joins the series once the plan fills the gap.
+            casy.append(*c);
         } else {
             break;
         }
@@ -409,16 +413,16 @@ bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod)
     return ok;
 }
 
-void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha,
-                      const VysledekZapisu& vysledek, const QString& coSeStalo)
+void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha, const VysledekZapisu& vysledek,
+                      const QString& coSeStalo)
 {
     QString duvod = vysledek.duvod;
     if (vysledek.stav != VysledekZapisu::Stav::RozpracovanoPoPotvrzeni ||
         DokonciZapisy(slozka, &duvod))
         return;
-    obsluha.Zprava(coSeStalo + QStringLiteral(", ale zápis do evidence se nepodařilo dokončit.\r\n(") +
-                       duvod +
-                       QStringLiteral(")\r\nDokončí se před příštím zápisem do evidence nebo při "
-                                      "příštím spuštění Vardeku."),
-                   QStringLiteral("Evidence"), Ikona::Vykricnik);
+    obsluha.Zprava(
+        coSeStalo + QStringLiteral(", ale zápis do evidence se nepodařilo dokončit.\r\n(") + duvod +
+            QStringLiteral(")\r\nDokončí se před příštím zápisem do evidence nebo při "
+                           "příštím spuštění Vardeku."),
+        QStringLiteral("Evidence"), Ikona::Vykricnik);
 }

@@ -36,7 +36,8 @@
 /// (the next change or start finishes them first).
 struct VysledekZapisu {
     enum class Stav { Neprovedeno, Provedeno, RozpracovanoPoPotvrzeni } stav = Stav::Provedeno;
-    QString duvod; ///< why it was not made or not finished, e.g. "…/evidence.html: Permission denied"
+    QString
+        duvod; ///< why it was not made or not finished, e.g. "…/evidence.html: Permission denied"
 
     /// True when the change counts as made (finished or pending).
     bool platny() const { return stav != Stav::Neprovedeno; }
@@ -111,5 +112,5 @@ bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod = nullptr);
 /// they still fail, tells the operator that coSeStalo ("Logistické jednotky byly zaevidovány")
 /// holds and that the rest is finished before the next write or at the next start. Nothing
 /// for a change that was made or not made.
-void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha,
-                      const VysledekZapisu& vysledek, const QString& coSeStalo);
+void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha, const VysledekZapisu& vysledek,
+                      const QString& coSeStalo);

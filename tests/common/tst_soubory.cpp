@@ -290,11 +290,13 @@ void TestSoubory::aFailingDiskFailsTheOperationWithItsReason()
     QFETCH(int, chyba);
     QFETCH(QString, duvod);
     TestFolder dir;
-    NastavHlidaceOperaci([&](const UdalostSouboru& u) { return int(u.operace) == operace ? chyba : 0; });
-    const bool ok = ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0, false) &&
-                    SynchronizujSoubor(dir.path(QStringLiteral("c.txt"))) &&
-                    Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt"))) &&
-                    SynchronizujSlozku(dir.root()) && SmazCestu(dir.path(QStringLiteral("d.txt")));
+    NastavHlidaceOperaci(
+        [&](const UdalostSouboru& u) { return int(u.operace) == operace ? chyba : 0; });
+    const bool ok =
+        ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0, false) &&
+        SynchronizujSoubor(dir.path(QStringLiteral("c.txt"))) &&
+        Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt"))) &&
+        SynchronizujSlozku(dir.root()) && SmazCestu(dir.path(QStringLiteral("d.txt")));
     NastavHlidaceOperaci({});
     QVERIFY(!ok);
     QVERIFY2(DuvodChyby().endsWith(duvod), qPrintable(DuvodChyby()));

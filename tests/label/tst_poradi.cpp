@@ -61,18 +61,21 @@ void TestPoradi::serialFollowsTheLastRow_data()
     QTest::newRow("header row before serial 20")
         << hlava + RadekPoradi("0000019") + zahlavi + RadekPoradi("0000020") + QString(77, u' ')
         << qint64(21) << qint64(21);
-    QTest::newRow("last row 0999999") << hlava + RadekPoradi("0999999") << qint64(1000000) << qint64(1000000);
+    QTest::newRow("last row 0999999")
+        << hlava + RadekPoradi("0999999") << qint64(1000000) << qint64(1000000);
     QTest::newRow("only the last row counts")
         << hlava + RadekPoradi("0000900") + RadekPoradi("0000005") << qint64(6) << qint64(901);
     QTest::newRow("crossed-out last row still counts")
         << hlava + RadekPoradi("0000007") +
                RadekPoradi("0000008", QStringLiteral(" class=\"vyrazena\""))
         << qint64(9) << qint64(9);
-    QTest::newRow("garbage in the SSCC cell reads as 0") << hlava + Radek("smazáno") << qint64(1) << qint64(1);
+    QTest::newRow("garbage in the SSCC cell reads as 0")
+        << hlava + Radek("smazáno") << qint64(1) << qint64(1);
     QTest::newRow("numeric prefix of a damaged serial")
         << hlava + Radek(QStringLiteral("3859") + CisloFirmy() + QStringLiteral("0012x45"))
         << qint64(13) << qint64(13);
-    QTest::newRow("fewer cells than one row") << hlava + "<tr><td>3859<td>x" << qint64(1) << qint64(1);
+    QTest::newRow("fewer cells than one row")
+        << hlava + "<tr><td>3859<td>x" << qint64(1) << qint64(1);
 }
 
 void TestPoradi::serialFollowsTheLastRow()

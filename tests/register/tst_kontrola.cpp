@@ -370,11 +370,13 @@ void TestKontrola::twoIntactCopiesThatDiffer()
                               NazevProgramu, Ikona::Vykricnik);
     if (vyhrajeZaloha) {
         QVERIFY_THROWS_EXCEPTION(KonecProgramu, Kontroluj(slozka, obsluha));
-        QCOMPARE(BezPecetu(slozka.readBytes(E)), BezPecetu(viceVZaloze ? novaStranka : staraStranka));
+        QCOMPARE(BezPecetu(slozka.readBytes(E)),
+                 BezPecetu(viceVZaloze ? novaStranka : staraStranka));
         QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), QByteArray("vyrobky ze zalohy"));
     } else {
         Kontroluj(slozka, obsluha);
-        QCOMPARE(BezPecetu(slozka.readBytes(ZE)), BezPecetu(viceVZaloze ? staraStranka : novaStranka));
+        QCOMPARE(BezPecetu(slozka.readBytes(ZE)),
+                 BezPecetu(viceVZaloze ? staraStranka : novaStranka));
         QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), QByteArray("vyrobky"));
     }
     QVERIFY(obsluha.allAnswered());
@@ -442,7 +444,8 @@ void TestKontrola::reinstallationRestoresAnEmptiedRegister()
     const QByteArray stranka = slozka.readBytes(E);
     TestFolder databaze = fixtureFolder(QStringLiteral("databaze"));
     for (const char* soubor : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"})
-        slozka.writeBytes(QString::fromLatin1(soubor), databaze.readBytes(QString::fromLatin1(soubor)));
+        slozka.writeBytes(QString::fromLatin1(soubor),
+                          databaze.readBytes(QString::fromLatin1(soubor)));
     QVERIFY(DatabazeNeporusena(slozka.folder()));
     QVERIFY(QFile::remove(slozka.path(QStringLiteral("Evidence/evidence-0.html"))));
     slozka.write(E, HlavickaStranky(QString()));
@@ -457,8 +460,10 @@ void TestKontrola::reinstallationRestoresAnEmptiedRegister()
     OverShodu(slozka);
     QCOMPARE(NactiPoradi(slozka.folder(), obsluha), 1004);
     // The saved database stays and becomes the backup.
-    QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), databaze.readBytes(QStringLiteral("vyrobky.txt")));
-    QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/Vyrobky.txt")), databaze.readBytes(QStringLiteral("vyrobky.txt")));
+    QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")),
+             databaze.readBytes(QStringLiteral("vyrobky.txt")));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Zaloha/Vyrobky.txt")),
+             databaze.readBytes(QStringLiteral("vyrobky.txt")));
 }
 
 void TestKontrola::noReinstallationWhenTheBackupIsNewer()

@@ -3,8 +3,8 @@
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
 
-#include <QProcess>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -20,10 +20,10 @@ public:
     {
         QStringList argumenty{QString::fromLatin1(druh), cil};
         if (uzivatel && ::geteuid() == 0) {
-            argumenty = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                    QStringLiteral("--clear-groups"),
-                                    QStringLiteral(DRZITEL_ZAMKU)} +
-                        argumenty;
+            argumenty =
+                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups"), QStringLiteral(DRZITEL_ZAMKU)} +
+                argumenty;
             m_proces.start(QStringLiteral("setpriv"), argumenty);
         } else {
             m_proces.start(QStringLiteral(DRZITEL_ZAMKU), argumenty);
