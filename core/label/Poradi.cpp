@@ -5,6 +5,8 @@
 #include "database/DelkaSouboru.h"
 #include "label/Gs1.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 qint64 PoradiZEvidence(const QString& evidence)
@@ -59,11 +61,12 @@ qint32 NactiPoradi(const ProgramFolder& slozka, Obsluha& obsluha)
     DelkaSouboru(slozka, CestaEvidence, obsluha);
     qint64 poradi = PoradiZaJednotkami(Nacist(slozka, CestaEvidence));
     // The archive page of the current block does not exist while the page is whole; where it
-    // does, the page lost rows, and the archive tells the lowest serial still free.
+    // does, the page lost rows, and the archive tells the lowest serial still free. Looked up
+    // under the name the program writes: listing a folder of a thousand pages costs more.
     const QString slozkaArchivu = QStringLiteral("\\Evidence");
     if (poradi >= 1 &&
-        slozka.existuje(slozkaArchivu + QStringLiteral("\\evidence-") +
-                        QString::number((poradi - 1) / 1000) + QStringLiteral(".html")))
+        QFileInfo::exists(slozka.cesta(slozkaArchivu) + QStringLiteral("/evidence-") +
+                          QString::number((poradi - 1) / 1000) + QStringLiteral(".html")))
         poradi = qMax(poradi,
                       PoradiZaArchivem(CasyRady(slozka, slozkaArchivu, QStringLiteral("evidence-"),
                                                 QStringLiteral(".html"))

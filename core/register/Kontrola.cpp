@@ -88,8 +88,13 @@ struct StavKopie {
     int mezery = 0; ///< the seal it carries
     int soucet = 0; ///< the seal its contents call for
     qsizetype archivnich = 0;
-    qint64 poradi = 1; ///< the next serial its page and archive pages allow
     bool neporusena() const { return mezery == soucet; }
+    /// The next serial its page and archive pages allow; read only where copies differ, so
+    /// the check of an intact register does not pay for it.
+    qint64 poradi() const
+    {
+        return qMax(PoradiZaJednotkami(ZCp1250(stranka)), PoradiZaArchivem(archivnich));
+    }
 };
 
 StavKopie Precti(const Transakce& disk, const SadaEvidence& sada)
@@ -102,7 +107,6 @@ StavKopie Precti(const Transakce& disk, const SadaEvidence& sada)
     k.soucet = SoucetEvidence(k.stranka, disk.obsah(sada.logo).value_or(QByteArray()),
                               disk.obsah(sada.archiv).value_or(QByteArray()), casy);
     k.archivnich = casy.size();
-    k.poradi = qMax(PoradiZaJednotkami(ZCp1250(k.stranka)), PoradiZaArchivem(casy.size()));
     return k;
 }
 
@@ -110,7 +114,7 @@ StavKopie Precti(const Transakce& disk, const SadaEvidence& sada)
 // as high. Only such a copy may replace the other, or serials would be handed out twice.
 bool Pokryva(const StavKopie& a, const StavKopie& b)
 {
-    return a.archivnich >= b.archivnich && a.poradi >= b.poradi;
+    return a.archivnich >= b.archivnich && a.poradi() >= b.poradi();
 }
 
 // An archive page that stands right after the pages a repair keeps (after a gap that the
@@ -313,7 +317,8 @@ void Zkontroluj(const Kontext& k, bool opakovani)
         KopirujDatabazi(zmena, false);
     } else {
         zapecetit = true;
-        Sjednot(zmena, z.poradi > r.poradi ? z : r, z.poradi > r.poradi ? r : z, true);
+        const bool zalohaVys = z.poradi() > r.poradi();
+        Sjednot(zmena, zalohaVys ? z : r, zalohaVys ? r : z, true);
         if (!z.neporusena())
             KopirujDatabazi(zmena, false);
     }

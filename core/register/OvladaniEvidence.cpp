@@ -63,8 +63,9 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     while (stranka.endsWith(u' '))
         stranka.chop(1);
     // The serials of a job prepared before a write that failed or did not finish may be in the
-    // register already: entering them again would register two units under one SSCC.
-    const qint64 volne = qMax(PoradiZaJednotkami(stranka),
+    // register already: entering them again would register two units under one SSCC. The
+    // check has just found the page intact, so its last row holds its highest serial.
+    const qint64 volne = qMax(PoradiZEvidence(stranka),
                               PoradiZaArchivem(zmena.casyArchivu(evidence::SlozkaEvidence).size()));
     if (poradoveCislo < volne) {
         poradoveCislo = static_cast<qint32>(volne);
@@ -105,8 +106,10 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
 
     // Committed: the units are registered, even where the last steps wait.
     poradoveCislo += pocetLJ;
-    DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Logistické jednotky byly zaevidovány"_s);
-    poradoveCislo = qMax(poradoveCislo, NactiPoradi(m_slozka, m_obsluha));
+    if (vysledek.stav == VysledekZapisu::Stav::RozpracovanoPoPotvrzeni) {
+        DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Logistické jednotky byly zaevidovány"_s);
+        poradoveCislo = qMax(poradoveCislo, NactiPoradi(m_slozka, m_obsluha));
+    }
     StavEvidence();
     m_nahled.NastavZvyrazneni(zapis.zvyraznitRadku);
     m_nahled.ResetFormulare(m_slozka.cesta(evidence::Stranka));

@@ -166,7 +166,7 @@ public:
         zamek.l_type = F_WRLCK;
         zamek.l_whence = SEEK_SET;
         // Another computer holds it only for the milliseconds of its change: wait a while.
-        for (int pokus = 0; pokus < 100; ++pokus) {
+        for (int pokus = 0; pokus < 40; ++pokus) {
             if (::fcntl(m_fd, F_SETLK, &zamek) == 0) {
                 m_drzi = true;
                 return;
@@ -292,7 +292,7 @@ QList<qint64> Transakce::casyArchivu(const QString& relativniSlozka) const
         } else if (k < naDisku->size()) {
             casy.append((*naDisku)[k]);
         } else if (const std::optional<qint64> c = CasZapisuSouboru(
-                       m_slozka.cesta(relativniSlozka + u'\\' + JmenoArchivniStranky(k)))) {
+                       m_slozka.cesta(relativniSlozka) + u'/' + JmenoArchivniStranky(k))) {
             // A page beyond a gap on disk joins the series once the plan fills the gap.
             casy.append(*c);
         } else {

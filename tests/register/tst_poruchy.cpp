@@ -271,6 +271,8 @@ class TestPoruchy : public QObject {
 private slots:
     void aFailingDiskNeverLiesToTheOperator_data();
     void aFailingDiskNeverLiesToTheOperator();
+    void aFailingDiskDuringARepairOrAReplay_data();
+    void aFailingDiskDuringARepairOrAReplay();
     void aPowerLossKeepsTheRegisterBeforeOrAfter_data();
     void aPowerLossKeepsTheRegisterBeforeOrAfter();
     void damageAtStartNeverGivesSerialsBack();
@@ -363,6 +365,82 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
         }
         if (!selhalo)
             break; // the change ran past its last operation
+    }
+}
+
+void TestPoruchy::aFailingDiskDuringARepairOrAReplay_data()
+{
+    QTest::addColumn<QString>("pripad");
+    QTest::newRow("restore of a register edited by hand") << "upraveny";
+    QTest::newRow("backup rebuilt after its page was deleted") << "zaloha";
+    QTest::newRow("replay of an entry committed but not finished") << "rozpracovany";
+}
+
+void TestPoruchy::aFailingDiskDuringARepairOrAReplay()
+{
+    // The check at start meets the fault: it either repairs (or finishes) the register, or ends
+    // with a message; the next start, on a working disk, must then get it right.
+    QFETCH(QString, pripad);
+    QList<qint64> ocekavane;
+    const auto priprav = [&pripad, &ocekavane] {
+        TestFolder slozka = Instalace(997);
+        ocekavane = Serialy(slozka, QStringLiteral("Evidence"));
+        if (pripad == u"upraveny") {
+            QByteArray stranka = slozka.readBytes(E);
+            stranka.replace("Coop", "Spar");
+            slozka.writeBytes(E, stranka);
+        } else if (pripad == u"zaloha") {
+            QFile::remove(slozka.path(QStringLiteral("Zaloha/evidence.html")));
+        } else {
+            // Every rename fails: the entry is committed and waits in the journal.
+            NastavHlidaceOperaci([](const UdalostSouboru& u) {
+                return u.operace == OperaceSouboru::Prejmenovani ? EACCES : 0;
+            });
+            ZaznamovaObsluha obsluha;
+            qint32 poradi = 998;
+            const bool oznameno = Zaevidovani().proved(slozka, obsluha, poradi);
+            NastavHlidaceOperaci({});
+            if (!oznameno || poradi != 1003)
+                qFatal("the entry was not committed");
+            ocekavane << 998 << 999 << 1000 << 1001 << 1002;
+        }
+        return slozka;
+    };
+    const int chyby[] = {EIO, ENOSPC, EACCES};
+    for (int krok = 1;; ++krok) {
+        TestFolder slozka = priprav();
+        const QByteArray popis = pripad.toUtf8() + ", operation " + QByteArray::number(krok) +
+                                 " fails with errno " + QByteArray::number(chyby[krok % 3]);
+        int operace = 0;
+        NastavHlidaceOperaci(
+            [&](const UdalostSouboru&) { return ++operace == krok ? chyby[krok % 3] : 0; });
+        ZaznamovaObsluha obsluha;
+        bool skoncil = false;
+        try {
+            Kontrola(slozka.folder(), obsluha, QString());
+        } catch (const KonecProgramu&) {
+            skoncil = true;
+        }
+        NastavHlidaceOperaci({});
+        if (skoncil) {
+            QVERIFY2(obsluha.zpravy.join(u' ').contains(u"nepodařilo"), popis);
+        } else {
+            QVERIFY2(EvidenceNeporusena(slozka.folder()) &&
+                         EvidenceNeporusena(slozka.folder(), true),
+                     popis + ": the check went on with a damaged register");
+            QVERIFY2(Serialy(slozka, QStringLiteral("Evidence")) == ocekavane, popis);
+        }
+        ZaznamovaObsluha start;
+        qint32 dalsi = 0;
+        const QString chyba = NormalniStart(slozka, dalsi, start);
+        QVERIFY2(chyba.isEmpty(), popis + ": " + chyba.toUtf8());
+        QVERIFY2(Serialy(slozka, QStringLiteral("Evidence")) == ocekavane, popis);
+        QVERIFY2(dalsi == ocekavane.last() + 1, popis);
+        QVERIFY2(QFile::exists(slozka.path(QStringLiteral("Evidence/evidence-0.html"))) ==
+                     (pripad == u"rozpracovany"),
+                 popis);
+        if (operace < krok)
+            break;
     }
 }
 

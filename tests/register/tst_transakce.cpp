@@ -7,6 +7,11 @@
 
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Thrown from the file door's hook: the change stops there as a crash would stop it.
@@ -43,6 +48,8 @@ private slots:
     void interruptedBeforeTheCommitChangesNothing();
     void interruptedAfterTheCommitIsFinished();
     void tornJournalIsNotObeyed();
+    void aMissingStagedFileCountsOnlyWhenItsTargetHoldsIt();
+    void aJournalKeptByAnotherProcessIsLeftAlone();
 };
 
 void TestTransakce::plannedStateIsWhatTheChangeLeaves()
@@ -122,6 +129,69 @@ void TestTransakce::tornJournalIsNotObeyed()
         QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), stranka);
         QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
     }
+}
+
+void TestTransakce::aMissingStagedFileCountsOnlyWhenItsTargetHoldsIt()
+{
+    TestFolder slozka = Instalace(5);
+    const QByteArray stara = slozka.readBytes(QStringLiteral("Evidence/evidence.html"));
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    QVERIFY(!ProvedAzPred(zmena, 4)); // committed, nothing renamed
+    // The staged page is gone and its target does not hold it: the change cannot be finished,
+    // and the journal stays for the next attempt instead of half a change being taken as done.
+    QVERIFY(QFile::remove(slozka.path(QStringLiteral(".zurnal/0"))));
+    QString duvod;
+    QVERIFY(!DokonciZapisy(slozka.folder(), &duvod));
+    QVERIFY2(duvod.endsWith(QStringLiteral(": připravený soubor chybí")), qPrintable(duvod));
+    QVERIFY(QFile::exists(slozka.path(QStringLiteral(".zurnal/zurnal"))));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), stara);
+    // Renamed before a crash: the target holds it, and the rest is finished.
+    QVERIFY(ZapisSCasem(slozka.path(QStringLiteral("Evidence/evidence.html")), "nova", Cas));
+    QVERIFY(DokonciZapisy(slozka.folder()));
+    QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/archiv.html")), QByteArray("novy"));
+    QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
+}
+
+void TestTransakce::aJournalKeptByAnotherProcessIsLeftAlone()
+{
+    // Another computer on the shared folder is in the middle of a change: its staged files
+    // are there, its journal not yet. A start here must not throw them away.
+    TestFolder slozka = Instalace(5);
+    slozka.writeBytes(QStringLiteral(".zurnal/0"), "rozepsano");
+    int roura[2];
+    QVERIFY(::pipe(roura) == 0);
+    const pid_t jiny = ::fork();
+    if (jiny == 0) {
+        const int fd =
+            ::open(QFile::encodeName(slozka.path(QStringLiteral(".zurnal-zamek"))).constData(),
+                   O_RDWR | O_CREAT, 0666);
+        struct flock zamek {};
+        zamek.l_type = F_WRLCK;
+        zamek.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, F_SETLK, &zamek) != 0 || ::write(roura[1], "z", 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    char z = 0;
+    QCOMPARE(::read(roura[0], &z, 1), 1);
+    QString duvod;
+    QVERIFY(!DokonciZapisy(slozka.folder(), &duvod));
+    QVERIFY2(duvod.startsWith(QStringLiteral("Evidenci právě mění Vardek na jiném počítači")),
+             qPrintable(duvod));
+    QCOMPARE(slozka.readBytes(QStringLiteral(".zurnal/0")), QByteArray("rozepsano"));
+    Transakce zmena(slozka.folder());
+    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    QCOMPARE(zmena.Proved().stav, VysledekZapisu::Stav::Neprovedeno);
+    ::kill(jiny, SIGKILL);
+    ::waitpid(jiny, nullptr, 0);
+    ::close(roura[0]);
+    ::close(roura[1]);
+    // The other process is gone, and with it its lock: what it left is thrown away.
+    QVERIFY(DokonciZapisy(slozka.folder()));
+    QVERIFY(QDir(slozka.path(QStringLiteral(".zurnal"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTransakce)
