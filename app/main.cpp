@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 // The folder shown selected in its parent by the desktop's file manager; where no file
@@ -43,6 +46,13 @@ void OtevriOdkaz(const QString& cil)
 
 int main(int argc, char* argv[])
 {
+    // Chromium refuses to start as root with its sandbox on: a program started under sudo or in
+    // a container must still show its window, so the sandbox goes, and the user is told.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("Vardek běží jako root: izolace (sandbox) prohlížeče Chromium je vypnuta.\n",
+                   stderr);
+    }
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(NazevProgramu);
     aplikace.setWindowIcon(FrmPrompt::VlastniIkona());
