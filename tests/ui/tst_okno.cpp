@@ -45,6 +45,16 @@ void Napis(QWidget* widget, const QString& text)
     }
 }
 
+// Lets the window redraw the form again and again while the operator looks at a field: passes
+// of the form's own, and the time in which the blinking help button of a focused count redraws
+// it every 100 ms.
+void NechPrekreslit(FormularUlohy& formular)
+{
+    for (int i = 0; i < 5; ++i)
+        emit formular.Zmeneno();
+    QTest::qWait(350);
+}
+
 struct Okno {
     explicit Okno(const TestFolder& slozka)
         : web(obsluha), logika(
@@ -72,6 +82,12 @@ struct Okno {
     OknoVardeku okno;
 };
 
+// The form's field behind a widget name "TextN".
+Pole PoleWidgetuJmenem(const QString& jmeno)
+{
+    return static_cast<Pole>(static_cast<int>(Pole::Text1) + jmeno.mid(4).toInt() - 1);
+}
+
 } // namespace
 
 class TestOkno : public QObject {
@@ -81,6 +97,9 @@ private slots:
     void controlsCarryTheirNames();
     void typedKeysGoThroughTheFilters_data();
     void typedKeysGoThroughTheFilters();
+    void typingSurvivesTheRedraws_data();
+    void typingSurvivesTheRedraws();
+    void threeTypedOverTheSelectedCountPreparesThree();
     void enterPreparesAndEscapeCancels();
     void f5DoesNothingWhileTheBatchButtonIsHidden();
     void theWindowKeepsItsMinimumSize();
@@ -136,6 +155,146 @@ void TestOkno::typedKeysGoThroughTheFilters()
     pole->selectAll();
     Napis(pole, typed);
     QCOMPARE(pole->text(), shown);
+}
+
+void TestOkno::typingSurvivesTheRedraws_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before"); // typed over the whole field first; empty: as it starts
+    QTest::addColumn<int>("caret");      // where the caret goes with Home and Right; -1: Ctrl+A
+    QTest::addColumn<int>("deleted");    // characters the Delete key then takes away
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // The clock stands on 5 December 2026; the product keeps 180 days, 40 units on a pallet.
+    const auto vse = [](const char* pole, const char* pred, const char* napsano,
+                        const char* ukazano) {
+        QTest::addRow("%s: all selected", pole)
+            << QString::fromLatin1(pole) << QString::fromUtf8(pred) << -1 << 0
+            << QString::fromUtf8(napsano) << QString::fromUtf8(ukazano);
+    };
+    vse("Text1", "", "3", "3");
+    vse("Text11", "", "80", "80");
+    vse("Text2", "", "B7", "B7");
+    vse("Text3", "", "2", "2");
+    vse("Text4", "OBJ 7", "OBJ 12", "OBJ 12");
+    vse("Text5", "", "5", "5");
+    vse("Text6", "DL 3", "DL9", "DL9");
+    vse("Text7", "", "200", "200");
+    vse("Text8", "", "04.12.2026", "04.12.2026");
+    vse("Text9", "", "01.06.2027", "01.06.2027");
+    vse("Text10", "", "10.12.2026", "10.12.2026");
+
+    QTest::newRow("Text1: caret at the start") << "Text1"
+                                               << "" << 0 << 0 << "2"
+                                               << "21";
+    QTest::newRow("Text11: caret in the middle") << "Text11"
+                                                 << "" << 1 << 0 << "0"
+                                                 << "400";
+    QTest::newRow("Text2: Home, then two letters") << "Text2"
+                                                   << "" << 0 << 0 << "AB"
+                                                   << "AB261205";
+    QTest::newRow("Text2: caret in the middle") << "Text2"
+                                                << "" << 3 << 0 << "X"
+                                                << "261X205";
+    QTest::newRow("Text3: caret at the start") << "Text3"
+                                               << "" << 0 << 0 << "1"
+                                               << "10";
+    QTest::newRow("Text4: caret in the middle") << "Text4"
+                                                << "OBJ1" << 3 << 0 << "-"
+                                                << "OBJ-1";
+    QTest::newRow("Text5: caret at the start") << "Text5"
+                                               << "" << 0 << 0 << "-"
+                                               << "-0";
+    QTest::newRow("Text6: caret in the middle") << "Text6"
+                                                << "DL12" << 2 << 0 << "0"
+                                                << "DL012";
+    QTest::newRow("Text7: caret in the middle") << "Text7"
+                                                << "" << 1 << 0 << "9"
+                                                << "1980";
+    QTest::newRow("Text8: a digit of the day retyped") << "Text8"
+                                                       << "" << 1 << 1 << "6"
+                                                       << "06.12.2026";
+    QTest::newRow("Text9: a digit of the month retyped") << "Text9"
+                                                         << "" << 4 << 1 << "7"
+                                                         << "03.07.2027";
+    QTest::newRow("Text10: a digit of the day retyped") << "Text10"
+                                                        << "" << 0 << 1 << "1"
+                                                        << "15.12.2026";
+}
+
+void TestOkno::typingSurvivesTheRedraws()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(int, deleted);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    auto* pole = o.okno.findChild<QLineEdit*>(field);
+    QVERIFY(pole && pole->isVisible());
+    pole->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pole);
+    if (!before.isEmpty()) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, before);
+        QCOMPARE(pole->text(), before);
+    }
+
+    if (caret < 0) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(pole, Qt::Key_Home);
+        for (int i = 0; i < caret; ++i)
+            QTest::keyClick(pole, Qt::Key_Right);
+    }
+    const QString pred = pole->text();
+    const bool oznaceno = pole->hasSelectedText();
+    const int kurzor = pole->cursorPosition();
+    NechPrekreslit(o.logika.formular());
+    QCOMPARE(pole->text(), pred);
+    QCOMPARE(pole->hasSelectedText(), oznaceno);
+    QCOMPARE(pole->cursorPosition(), kurzor);
+
+    for (int i = 0; i < deleted; ++i)
+        QTest::keyClick(pole, Qt::Key_Delete);
+    NechPrekreslit(o.logika.formular());
+    // Key by key, with the redraws between them that the window makes as the operator types.
+    for (const QChar znak : typed) {
+        QTest::keyClicks(pole, QString(znak));
+        NechPrekreslit(o.logika.formular());
+    }
+    QCOMPARE(pole->text(), shown);
+    QCOMPARE(o.logika.formular().pole(PoleWidgetuJmenem(field)).text, shown);
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::threeTypedOverTheSelectedCountPreparesThree()
+{
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    // F5 renews the batch and goes into it; two Tabs pass the batch button into the LJ count,
+    // which selects its text and sets the help button blinking.
+    QTest::keyClick(&o.okno, Qt::Key_F5);
+    auto* text1 = o.Prvek<QLineEdit>("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), text1);
+    QVERIFY(o.logika.formular().animaceBezi());
+    QTest::qWait(500);
+    QTest::keyClick(text1, Qt::Key_3);
+    QCOMPARE(text1->text(), QStringLiteral("3"));
+    QCOMPARE(o.Prvek<QLineEdit>("Text11")->text(), QStringLiteral("120"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
+    QCOMPARE(o.logika.pocetLJ(), 3);
+    QVERIFY(o.obsluha.allAnswered());
 }
 
 void TestOkno::enterPreparesAndEscapeCancels()
