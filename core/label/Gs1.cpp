@@ -77,6 +77,13 @@ QString SudaDelka(const QString& hodnota)
     return hodnota;
 }
 
+QString Gtin14(const QString& gtin)
+{
+    // AI 01 and 02 are fixed at 14 digits: a shorter value would let a scanner take the digits
+    // of the next AI into the GTIN.
+    return gtin.rightJustified(14, u'0');
+}
+
 std::optional<QString> Sscc(qint64 poradi)
 {
     if (poradi < 0 || poradi > 9999999)
@@ -118,7 +125,7 @@ QString DataC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiH
                 const QString& hmotnost6)
 {
     QString data = jedinaObchodniJednotka ? QStringLiteral("01") : QStringLiteral("02");
-    data += SudaDelka(gtin);
+    data += Gtin14(gtin);
     if (!jedinaObchodniJednotka)
         data += QStringLiteral("37") + SudaDelka(QString::number(pocet)) + QStringLiteral("--");
     data += (ai == AiHmotnosti::Cista3102 ? QStringLiteral("3102") : QStringLiteral("3302"));

@@ -37,6 +37,10 @@ QString bezBlbych(QStringView text);
 /// value is returned unchanged.
 QString SudaDelka(const QString& hodnota);
 
+/// A GTIN in the 14-digit form that AI 01 and AI 02 require: left-padded with "0" (an EAN-8,
+/// a UPC-A of 12 digits and an EAN-13 all become 14 digits; a GTIN-14 stays as it is).
+QString Gtin14(const QString& gtin);
+
 /// The 18-digit SSCC of a serial, or nothing for a serial that does not fit its 7 digits
 /// (below 0 or above 9999999).
 std::optional<QString> Sscc(qint64 poradi);
@@ -58,7 +62,7 @@ enum class AiData { Vyroba11, Baleni13, MinimalniTrvanlivost15, Spotrebujte17 };
 QString KodAi(AiData ai);
 
 /// C1a: product, count and weight. AI 01 and no count when a full pallet holds exactly one
-/// trade unit, else AI 02 and AI 37 ended by the separator.
+/// trade unit, else AI 02 and AI 37 ended by the separator; the GTIN always has 14 digits.
 QString DataC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
                 const QString& hmotnost6);
 
