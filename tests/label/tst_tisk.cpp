@@ -120,6 +120,7 @@ private slots:
     void acceptsTheEdgesOfTheRules();
     void unreadableDateAbortsTheJob();
     void splitsIntoPalletsAndAsksAboutTheLastBoard();
+    void thePalletBoardQuestionIsAnsweredOnlyByYesOrNo();
     void asksTheNetWeightOfEveryUnit();
     void grossWeightAboveTheLimitAbortsTheJob();
     void heterogeneousUnitsCountThrough();
@@ -499,6 +500,23 @@ void TestTisk::splitsIntoPalletsAndAsksAboutTheLastBoard()
     Beh plne; // 80 units fill two pallets: no question
     QCOMPARE(plne.Spust(Formular(), 80).pocetLJ, 2);
     QVERIFY(plne.obsluha.allAnswered());
+}
+
+void TestTisk::thePalletBoardQuestionIsAnsweredOnlyByYesOrNo()
+{
+    Beh beh;
+    const QString otazka = QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                          "počtem obchodních jednotek 15 přepravována na paletové "
+                                          "podložce?");
+    // A box closed without Yes or No gives no answer: the question comes again.
+    beh.obsluha.expectMessage(otazka, QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Storno);
+    beh.obsluha.expectMessage(otazka, QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Ano);
+    const VysledekTisku v = beh.Spust(Formular(), 95);
+    QCOMPARE(v.pocetLJ, 3);
+    QCOMPARE(Bunky(v.radkyEvidence.last())[10], QStringLiteral("205")); // 15 × 12 + the board
+    QVERIFY(beh.obsluha.allAnswered());
 }
 
 void TestTisk::asksTheNetWeightOfEveryUnit()
