@@ -216,6 +216,8 @@ void OknoVardeku::VytvorOvladaciPrvky()
         for (int i = 0; i < 3; ++i) {
             auto* l = new QLabel(this);
             l->setObjectName(QStringLiteral("Label16_%1").arg(k + 3 * i));
+            // A click on the words goes into the row's offset field.
+            l->installEventFilter(this);
             m_slova[k][i] = l;
         }
     }
@@ -328,8 +330,11 @@ void OknoVardeku::PoNacteni()
         setGeometry(poloha->vlevo / twipuNaPixel, poloha->nahore / twipuNaPixel,
                     poloha->sirka / twipuNaPixel, poloha->vyska / twipuNaPixel);
     }
+    // The last dialog's state: 1 minimised, 2 maximised; the place above stays the normal one.
     if (const auto& stav = m_logika.obnovenyStavOkna(); stav && *stav == 2)
         setWindowState(Qt::WindowMaximized);
+    else if (stav && *stav == 1)
+        setWindowState(Qt::WindowMinimized);
     Vykresli();
     Rozvrhni();
 }
@@ -488,6 +493,14 @@ bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
                 const Popisek p = it.key();
                 Bezpecne([&] { m_logika.formular().KlikNaZastupce(p); });
                 return true;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                if (m_slova[k][i] == objekt && m_logika.nahled().formularPovolen()) {
+                    Bezpecne([&] { m_logika.formular().KlikNaSlova(k + 3 * i); });
+                    return true;
+                }
             }
         }
     }

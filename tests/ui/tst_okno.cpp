@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,16 +57,20 @@ void NechPrekreslit(FormularUlohy& formular)
 }
 
 struct Okno {
-    explicit Okno(const TestFolder& slozka)
+    // A start after the settings were written by hand asks for the database password; a start
+    // after a normal exit does not.
+    explicit Okno(const TestFolder& slozka, bool zmenaDatabaze = true)
         : web(obsluha), logika(
                             slozka.folder(), obsluha, web, {}, [] { return ted; }, QString()),
           okno(logika, web)
     {
-        obsluha
-            .expectPrompt(QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo k "
-                                         "databázi:"),
-                          QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
-            .answer(QStringLiteral("zlutyzamek"));
+        if (zmenaDatabaze) {
+            obsluha
+                .expectPrompt(QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo "
+                                             "k databázi:"),
+                              QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
+                .answer(QStringLiteral("zlutyzamek"));
+        }
         logika.Nacti();
         okno.PoNacteni();
         okno.show();
@@ -100,6 +105,10 @@ private slots:
     void typingSurvivesTheRedraws_data();
     void typingSurvivesTheRedraws();
     void threeTypedOverTheSelectedCountPreparesThree();
+    void clickingTheWordsGoesIntoTheirOffsetField_data();
+    void clickingTheWordsGoesIntoTheirOffsetField();
+    void theSavedWindowStateIsRestored_data();
+    void theSavedWindowStateIsRestored();
     void enterPreparesAndEscapeCancels();
     void f5DoesNothingWhileTheBatchButtonIsHidden();
     void theWindowKeepsItsMinimumSize();
@@ -294,6 +303,57 @@ void TestOkno::threeTypedOverTheSelectedCountPreparesThree()
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
     QCOMPARE(o.logika.pocetLJ(), 3);
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::clickingTheWordsGoesIntoTheirOffsetField_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    const char* pole[] = {"Text5", "Text3", "Text7"};
+    for (int i = 0; i < 9; ++i) {
+        const QString jmeno = QStringLiteral("Label16_%1").arg(i);
+        QTest::newRow(qPrintable(jmeno)) << jmeno << QString::fromLatin1(pole[i % 3]);
+    }
+}
+
+void TestOkno::clickingTheWordsGoesIntoTheirOffsetField()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    auto* slovo = o.okno.findChild<QLabel*>(label);
+    QVERIFY(slovo && slovo->isVisible());
+    QTest::mouseClick(slovo, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), o.okno.findChild<QLineEdit*>(field));
+    QVERIFY(!slovo->isVisible()); // the number itself shows while the field has the focus
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::theSavedWindowStateIsRestored_data()
+{
+    QTest::addColumn<int>("saved"); // 0 normal, 1 minimised, 2 maximised
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << 0 << int(Qt::WindowNoState);
+    QTest::newRow("minimised") << 1 << int(Qt::WindowMinimized);
+    QTest::newRow("maximised") << 2 << int(Qt::WindowMaximized);
+}
+
+void TestOkno::theSavedWindowStateIsRestored()
+{
+    QFETCH(int, saved);
+    QFETCH(int, state);
+    const TestFolder slozka = Slozka("RRMMDD");
+    {
+        Okno o(slozka);
+        o.logika.Ukonci({1500, 900, 12000, 9000}, saved);
+        QVERIFY(o.obsluha.allAnswered());
+    }
+    Okno o(slozka, false);
+    QCOMPARE(int(o.okno.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)), state);
     QVERIFY(o.obsluha.allAnswered());
 }
 
