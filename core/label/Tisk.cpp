@@ -3,6 +3,7 @@
 #include "common/CiselnyPrefix.h"
 #include "common/Html.h"
 #include "common/Soubory.h"
+#include "label/CteniKodu.h"
 #include "label/Gs1.h"
 #include "label/PravidlaGs1.h"
 #include "label/Preved.h"
@@ -83,12 +84,19 @@ private:
     }
     VysledekTisku ObecneSelhani() { return Prerus(QStringLiteral("Chybně vložené údaje."), chyba); }
 
-    // Writes one barcode bitmap; false when it cannot be written (the job then aborts).
-    bool Kod(const QString& data, VysledekPrevodu& vysledek)
+    // Writes one barcode bitmap of a unit; false when it cannot be written (the job then
+    // aborts). Each bitmap is kept to be read back once.
+    bool Kod(const SymbolGs1& symbol, const QString& data, int jednotka, const QString& sscc,
+             VysledekPrevodu& vysledek)
     {
         vysledek = ZapisKod(kody, data);
-        zapsane.insert(vysledek.soubor);
-        return vysledek.ok();
+        if (!vysledek.ok())
+            return false;
+        if (!zapsane.contains(vysledek.soubor)) {
+            zapsane.insert(vysledek.soubor);
+            kCteni.append({vysledek.bitmapa, data, symbol.first().ai, jednotka, sscc});
+        }
+        return true;
     }
 
     std::optional<double> HmotnostNetto();
@@ -99,6 +107,14 @@ private:
     const int obchodniJednotky;
     QString kody;          ///< the bitmap folder, found once per job
     QSet<QString> zapsane; ///< the bitmaps this job has written
+    struct KeCteni {
+        QByteArray bitmapa;
+        QString data;
+        QString ai; ///< the first AI of its barcode, for the message
+        int jednotka;
+        QString sscc;
+    };
+    QList<KeCteni> kCteni; ///< each bitmap written, in order, with the unit it was first made for
 };
 
 std::optional<double> Uloha::HmotnostNetto()
@@ -329,7 +345,7 @@ VysledekTisku Uloha::Proved()
 
     const QString dataC1b = DataSymbolu(c1b);
     VysledekPrevodu kodC1b;
-    if (!heterogenni && !Kod(dataC1b, kodC1b))
+    if (!heterogenni && !Kod(c1b, dataC1b, 1, jednotky.first().sscc, kodC1b))
         return ObecneSelhani();
 
     VysledekTisku vysledek;
@@ -346,6 +362,7 @@ VysledekTisku Uloha::Proved()
     };
     for (const Jednotka& j : jednotky) {
         const QString& sscc = j.sscc;
+        const int cisloJednotky = vysledek.pocetLJ + 1;
         nastav(PoleJednotky::Poradi, sscc.mid(10, gs1::SirkaPoradi));
         nastav(PoleJednotky::Kontrolni, sscc.right(1));
 
@@ -353,13 +370,13 @@ VysledekTisku Uloha::Proved()
         VysledekPrevodu kod;
         if (!heterogenni) {
             const QString dataC2 = DataSymbolu(j.c2);
-            if (!Kod(dataC2, kod))
+            if (!Kod(j.c2, dataC2, cisloJednotky, sscc, kod))
                 return ObecneSelhani();
             nastav(PoleJednotky::C2, bezBlbych(dataC2));
             nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
         }
         const QString dataC3 = DataSymbolu(j.c3);
-        if (!Kod(dataC3, kod))
+        if (!Kod(j.c3, dataC3, cisloJednotky, sscc, kod))
             return ObecneSelhani();
         nastav(PoleJednotky::C3, dataC3);
 
@@ -372,7 +389,7 @@ VysledekTisku Uloha::Proved()
 
         if (!heterogenni) {
             const QString dataC1a = DataSymbolu(j.c1a);
-            if (!Kod(dataC1a, kod))
+            if (!Kod(j.c1a, dataC1a, cisloJednotky, sscc, kod))
                 return ObecneSelhani();
             nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
             nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
@@ -402,6 +419,12 @@ VysledekTisku Uloha::Proved()
         vysledek.radkyEvidence.append(std::move(radek));
         if (k.prubeh)
             k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
+    }
+
+    // Every bitmap read back as a scanner reads it, before the print page that shows them.
+    for (const KeCteni& kc : kCteni) {
+        if (const std::optional<QString> chybaCteni = OverBitmapu(kc.bitmapa, kc.data))
+            return Prerus(ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, *chybaCteni}), chyba);
     }
 
     const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);
