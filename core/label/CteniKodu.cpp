@@ -4,6 +4,8 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QtEndian>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -69,5 +71,38 @@ std::optional<QString> OverBitmapu(const QByteArray& bmp, const QString& data)
     if (p.data != data)
         return QStringLiteral("čtečka čte čárový kód jako „%1“ místo „%2“")
             .arg(Citelne(p.data), Citelne(data));
+    return std::nullopt;
+}
+
+std::optional<ChybaBitmapy> OverBitmapy(const QList<BitmapaKOvereni>& bitmapy)
+{
+    // A decoder reads one bitmap in some tens of microseconds, so a job of a thousand units
+    // spreads its bitmaps over the cores in contiguous parts; each part stops at its first
+    // fault, and the fault of the earliest part is the first of all.
+    const qsizetype pocet = bitmapy.size();
+    constexpr qsizetype NejmeneNaVlakno = 64;
+    const qsizetype vlaken = std::clamp<qsizetype>(
+        std::min<qsizetype>(std::thread::hardware_concurrency(), pocet / NejmeneNaVlakno), 1, 16);
+    std::vector<std::optional<ChybaBitmapy>> chyby(static_cast<size_t>(vlaken));
+    const auto over = [&](qsizetype cast) {
+        const qsizetype od = pocet * cast / vlaken;
+        const qsizetype po = pocet * (cast + 1) / vlaken;
+        for (qsizetype i = od; i < po; ++i) {
+            if (std::optional<QString> pravidlo = OverBitmapu(bitmapy[i].bmp, bitmapy[i].data)) {
+                chyby[static_cast<size_t>(cast)] = ChybaBitmapy{i, *pravidlo};
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> pomocnici;
+    for (qsizetype cast = 1; cast < vlaken; ++cast)
+        pomocnici.emplace_back(over, cast);
+    over(0);
+    for (std::thread& t : pomocnici)
+        t.join();
+    for (const std::optional<ChybaBitmapy>& chyba : chyby) {
+        if (chyba)
+            return chyba;
+    }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -21,3 +22,19 @@ PrectenyKod PrectiBitmapu(const QByteArray& bmp);
 /// The rule a bitmap breaks, in Czech, when the decoder does not read exactly the data string
 /// it was written for, FNC1 where the data has "--"; nothing when it does.
 std::optional<QString> OverBitmapu(const QByteArray& bmp, const QString& data);
+
+/// A bitmap a job wrote and the data string it was written for.
+struct BitmapaKOvereni {
+    QByteArray bmp;
+    QString data;
+};
+
+/// The first bitmap, in order, that breaks its rule (OverBitmapu), with that rule.
+struct ChybaBitmapy {
+    qsizetype index = 0;
+    QString pravidlo;
+};
+
+/// OverBitmapu of every bitmap, spread over the processor's cores; the first that does not
+/// read as its data string, or nothing.
+std::optional<ChybaBitmapy> OverBitmapy(const QList<BitmapaKOvereni>& bitmapy);

@@ -422,9 +422,13 @@ VysledekTisku Uloha::Proved()
     }
 
     // Every bitmap read back as a scanner reads it, before the print page that shows them.
-    for (const KeCteni& kc : kCteni) {
-        if (const std::optional<QString> chybaCteni = OverBitmapu(kc.bitmapa, kc.data))
-            return Prerus(ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, *chybaCteni}), chyba);
+    QList<BitmapaKOvereni> bitmapy;
+    bitmapy.reserve(kCteni.size());
+    for (const KeCteni& kc : kCteni)
+        bitmapy.append({kc.bitmapa, kc.data});
+    if (const std::optional<ChybaBitmapy> chybaCteni = OverBitmapy(bitmapy)) {
+        const KeCteni& kc = kCteni[chybaCteni->index];
+        return Prerus(ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, chybaCteni->pravidlo}), chyba);
     }
 
     const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);

@@ -26,6 +26,8 @@ class TestCteniKodu : public QObject {
 private slots:
     void aBitmapReadsAsItsDataOrIsRefused_data();
     void aBitmapReadsAsItsDataOrIsRefused();
+    void theFirstFaultOfAJobsBitmapsIsFound_data();
+    void theFirstFaultOfAJobsBitmapsIsFound();
 };
 
 void TestCteniKodu::aBitmapReadsAsItsDataOrIsRefused_data()
@@ -64,6 +66,38 @@ void TestCteniKodu::aBitmapReadsAsItsDataOrIsRefused()
     QFETCH(QString, data);
     QFETCH(QString, rule);
     QCOMPARE(OverBitmapu(bitmap, data).value_or(QString()), rule);
+}
+
+void TestCteniKodu::theFirstFaultOfAJobsBitmapsIsFound_data()
+{
+    QTest::addColumn<int>("count");      // bitmaps of the job: C2 of units 1, 2, …
+    QTest::addColumn<QList<int>>("bad"); // those written with the next unit's SSCC
+    QTest::addColumn<int>("first");      // the fault reported; -1: none
+
+    QTest::newRow("a thousand units, all right") << 1000 << QList<int>{} << -1;
+    QTest::newRow("the first bitmap") << 1000 << QList<int>{0} << 0;
+    QTest::newRow("the last bitmap") << 1000 << QList<int>{999} << 999;
+    QTest::newRow("two faults: the earlier") << 1000 << QList<int>{700, 301} << 301;
+    QTest::newRow("one bitmap, wrong") << 1 << QList<int>{0} << 0;
+}
+
+void TestCteniKodu::theFirstFaultOfAJobsBitmapsIsFound()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, bad);
+    QFETCH(int, first);
+    QList<BitmapaKOvereni> bitmapy;
+    for (int i = 0; i < count; ++i) {
+        const QString data = DataC2(*Sscc(1 + i), true, QStringLiteral("8594001234561"));
+        const QString zapsano =
+            bad.contains(i) ? DataC2(*Sscc(2 + i), true, QStringLiteral("8594001234561")) : data;
+        bitmapy.append({Bitmapa(zapsano), data});
+    }
+    const std::optional<ChybaBitmapy> chyba = OverBitmapy(bitmapy);
+    QCOMPARE(chyba ? int(chyba->index) : -1, first);
+    if (chyba) {
+        QCOMPARE(chyba->pravidlo, OverBitmapu(bitmapy[first].bmp, bitmapy[first].data).value());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCteniKodu)
