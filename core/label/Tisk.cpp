@@ -345,7 +345,8 @@ VysledekTisku Uloha::Proved()
 
     const QString dataC1b = DataSymbolu(c1b);
     VysledekPrevodu kodC1b;
-    if (!heterogenni && !Kod(c1b, dataC1b, 1, jednotky.first().sscc, kodC1b))
+    const QString prvniSscc = jednotky.isEmpty() ? QString() : jednotky.first().sscc;
+    if (!heterogenni && !Kod(c1b, dataC1b, 1, prvniSscc, kodC1b))
         return ObecneSelhani();
 
     VysledekTisku vysledek;
