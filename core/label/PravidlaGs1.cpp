@@ -245,3 +245,10 @@ std::optional<PoruseniGs1> KontrolaEtikety(const QList<SymbolGs1>& symboly)
     }
     return std::nullopt;
 }
+
+QString ZpravaGs1(int jednotka, const QString& sscc, const PoruseniGs1& poruseni)
+{
+    return u"Etikety nelze připravit: logistická jednotka %1 (SSCC %2) by nesla údaj AI (%3) "
+           u"v rozporu s pravidly GS1 – %4."_s.arg(QString::number(jednotka), sscc, poruseni.ai,
+                                                   poruseni.pravidlo);
+}

@@ -66,3 +66,7 @@ std::optional<PoruseniGs1> KontrolaSymbolu(const SymbolGs1& symbol, QStringView 
 /// The first rule the barcodes of one label break together: an AI twice with different values,
 /// or an AI without the AIs it requires or with one it excludes; or nothing.
 std::optional<PoruseniGs1> KontrolaEtikety(const QList<SymbolGs1>& symboly);
+
+/// The operator's message that refuses a label job: the unit by its number in the job (from 1)
+/// and its SSCC, the AI and the broken rule.
+QString ZpravaGs1(int jednotka, const QString& sscc, const PoruseniGs1& poruseni);

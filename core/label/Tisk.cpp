@@ -49,14 +49,6 @@ qsizetype ZnakMimoSarzi(const QString& sarze)
     return -1;
 }
 
-// The refusal of a job whose unit would carry an element string against the GS1 rules.
-QString ZpravaGs1(int jednotka, const QString& sscc, const PoruseniGs1& poruseni)
-{
-    return QStringLiteral("Etikety nelze připravit: logistická jednotka %1 (SSCC %2) by nesla "
-                          "údaj AI (%3) v rozporu s pravidly GS1 – %4.")
-        .arg(QString::number(jednotka), sscc, poruseni.ai, poruseni.pravidlo);
-}
-
 class Uloha {
 public:
     Uloha(const KontextTisku& k, const UdajeFormulare& f, int obchodniJednotky)

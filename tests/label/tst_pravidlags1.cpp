@@ -185,6 +185,10 @@ void TestPravidlaGs1::everyRuleOnce()
     QVERIFY(poruseni);
     QCOMPARE(poruseni->ai, ai);
     QCOMPARE(poruseni->pravidlo, rule);
+    QCOMPARE(ZpravaGs1(2, sscc, *poruseni),
+             QStringLiteral("Etikety nelze připravit: logistická jednotka 2 (SSCC "
+                            "385912345600000420) by nesla údaj AI (") +
+                 ai + QStringLiteral(") v rozporu s pravidly GS1 – ") + rule + u'.');
 }
 
 void TestPravidlaGs1::dataStringsOfTheProgramsBarcodes_data()
