@@ -27,8 +27,9 @@ constexpr std::array<PravidloAi, 12> TabulkaAi = {{
     {u"90", 1, 30, false, false, false}, // information agreed between partners, X..30
 }};
 
-// How the AIs of one label go together (GS1 General Specifications, 4.14): an AI that requires
-// all of some AIs, one of them, or excludes them.
+// How the AIs of one label go together (the mandatory associations and invalid pairs of the
+// GS1 General Specifications): an AI that requires all of some AIs, one of them, or excludes
+// them.
 struct PravidloParu {
     QStringView ai;
     enum Druh { VyzadujeVsechny, VyzadujeJeden, Vylucuje } druh;
@@ -67,9 +68,10 @@ bool VSade82(QChar c)
            znaky.contains(c);
 }
 
-// YYMMDD with a month 01–12 and a day that month has; day 00 means the month's last day. The
-// century comes from the current year, and in every century a two-digit year divisible by
-// four is a leap year except 00 of 1900 and 2100, which the 50-year window never reaches.
+// YYMMDD with a month 01–12 and a day that month has; day 00 means the month's last day. A
+// scanner takes the century from the current year, but no lookup is needed: a two-digit year
+// divisible by four is a leap year in every century the 50-year window reaches from now (00 is
+// 2000, not 1900 or 2100).
 bool JeDatumAi(QStringView t)
 {
     const int rok = t.sliced(0, 2).toInt();
