@@ -49,11 +49,11 @@ void Napis(QWidget* widget, const QString& text)
 // Lets the window redraw the form again and again while the operator looks at a field: passes
 // of the form's own, and the time in which the blinking help button of a focused count redraws
 // it every 100 ms.
-void NechPrekreslit(FormularUlohy& formular)
+void NechPrekreslit(FormularUlohy& formular, int ms = 350)
 {
     for (int i = 0; i < 5; ++i)
         emit formular.Zmeneno();
-    QTest::qWait(350);
+    QTest::qWait(ms);
 }
 
 struct Okno {
@@ -275,7 +275,7 @@ void TestOkno::typingSurvivesTheRedraws()
     // Key by key, with the redraws between them that the window makes as the operator types.
     for (const QChar znak : typed) {
         QTest::keyClicks(pole, QString(znak));
-        NechPrekreslit(o.logika.formular());
+        NechPrekreslit(o.logika.formular(), 150);
     }
     QCOMPARE(pole->text(), shown);
     QCOMPARE(o.logika.formular().pole(PoleWidgetuJmenem(field)).text, shown);
