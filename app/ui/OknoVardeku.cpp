@@ -1,6 +1,6 @@
-#include "ui/OknoVardeku.h"
+#include "app/ui/OknoVardeku.h"
 
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/ProhlizecWebEngine.h"
 #include "ui/Rozvrzeni.h"
 
 #include <QAbstractItemView>

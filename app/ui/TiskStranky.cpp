@@ -1,4 +1,4 @@
-#include "ui/TiskStranky.h"
+#include "app/ui/TiskStranky.h"
 
 #include "common/Soubory.h"
 

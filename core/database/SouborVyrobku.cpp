@@ -1,10 +1,10 @@
 #include "database/SouborVyrobku.h"
 
 #include "common/Cisla.h"
+#include "common/Jazyky.h"
+#include "common/KontrolniCislice.h"
 #include "common/Pecet.h"
 #include "database/FormatDatabaze.h"
-#include "label/Gs1.h"
-#include "ui/Jazyky.h"
 
 #include <algorithm>
 #include <cmath>

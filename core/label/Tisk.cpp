@@ -1,7 +1,9 @@
 #include "label/Tisk.h"
 
 #include "common/CiselnyPrefix.h"
+#include "common/Datumy.h"
 #include "common/Html.h"
+#include "common/Jazyky.h"
 #include "common/Soubory.h"
 #include "label/CteniKodu.h"
 #include "label/Gs1.h"
@@ -10,8 +12,6 @@
 #include "label/Sablona.h"
 #include "label/SablonaJednotky.h"
 #include "label/TiskovaStranka.h"
-#include "ui/Datumy.h"
-#include "ui/Jazyky.h"
 
 #include <QRegularExpression>
 #include <QSet>
