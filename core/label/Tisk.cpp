@@ -1,6 +1,6 @@
 #include "label/Tisk.h"
 
-#include "common/CiselnyPrefix.h"
+#include "common/Cisla.h"
 #include "common/Datumy.h"
 #include "common/Html.h"
 #include "common/Jazyky.h"
@@ -26,7 +26,7 @@ const QString chyba = QStringLiteral("Chyba");
 const QString zalomeni = QStringLiteral("page-break-after:always");
 
 // A plain whole number: what the operator types as days from today.
-std::optional<qint64> CeleCislo(const QString& text)
+std::optional<qint64> PocetDni(const QString& text)
 {
     static const QRegularExpression tvar(QStringLiteral("^-?(0|[1-9][0-9]{0,8})$"));
     if (!tvar.match(text).hasMatch())
@@ -122,7 +122,7 @@ std::optional<double> Uloha::HmotnostNetto()
         const QString odpoved = k.obsluha.ZadejHodnotu(
             QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
             QStringLiteral("Hmotnost"), QString(), ProstyDotaz, false, QString());
-        hmotnost = CiselnyPrefix(QString(odpoved).replace(u',', u'.'));
+        hmotnost = CisloNaZacatku(QString(odpoved).replace(u',', u'.'), TvarCisla::Tecka);
         if (hmotnost >= 0 && hmotnost <= 2000)
             return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
     }
@@ -174,7 +174,7 @@ VysledekTisku Uloha::Proved()
     QDate datumEtikety = k.dnes;
     if (!heterogenni) {
         QDate datum;
-        if (const auto dny = CeleCislo(f.dnyVyroby)) {
+        if (const auto dny = PocetDni(f.dnyVyroby)) {
             datum = k.dnes.addDays(*dny);
         } else {
             const auto precteno = DatumZTextu(f.dnyVyroby, k.dnes);
@@ -193,7 +193,7 @@ VysledekTisku Uloha::Proved()
 
     // Delivery date.
     QDate datumDodani;
-    if (const auto dny = CeleCislo(f.dnyDodani)) {
+    if (const auto dny = PocetDni(f.dnyDodani)) {
         if (*dny > 60)
             return Odmitni(
                 QStringLiteral("Datum dodání může být maximálně dva měsíce po dnešním datu."),
