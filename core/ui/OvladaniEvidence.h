@@ -27,12 +27,12 @@ public:
     /// ends the program (throws KonecProgramu).
     void KontrolaPriStartu();
 
-    /// Five seconds after printing: asks whether all labels of the job printed correctly; on Yes checks the
-    /// register, enters the job's rows (rotating full pages into the archive), seals it,
-    /// refreshes the backups, advances poradoveCislo by the number of units, rebuilds the
-    /// status panel and shows the register with the new rows highlighted; on No (or when the
-    /// register cannot be written, which the operator is told) returns to the print preview.
-    /// True when the units were registered.
+    /// Five seconds after printing: asks whether all labels of the job printed correctly; on
+    /// Yes checks the register, enters the job's rows (rotating full pages into the archive),
+    /// seals it, refreshes the backups, advances poradoveCislo by the number of units, rebuilds
+    /// the status panel and shows the register with the new rows highlighted; on No (or when
+    /// the register cannot be written, which the operator is told) returns to the print
+    /// preview. True when the units were registered.
     bool PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence, quint8 etiketNaPaletu,
                     qint32& poradoveCislo);
     /// PotvrdTisk of a finished label job.
