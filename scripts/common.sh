@@ -12,7 +12,7 @@ VARDEK_PACKAGES=(
     libzxing-dev zint libzint-dev libbenchmark-dev xvfb xauth
     # the browser component: Chromium's helper process and a font for the pages' text; the
     # labels ask for Arial and Courier New, whose metrics Liberation Sans and Mono share, so a
-    # label takes the same room on the page as on the original platform
+    # label takes the room on the page its templates were laid out for
     qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin fonts-dejavu-core
     fonts-liberation
     # printing through CUPS, and the tests' own print system and PDF readers

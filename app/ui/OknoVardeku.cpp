@@ -111,8 +111,9 @@ OknoVardeku::OknoVardeku(HlavniOkno& logika, ProhlizecWebEngine& web, QWidget* r
         if (QWidget* w = m_pole.value(pole))
             w->setFocus();
     });
-    connect(&m_logika, &HlavniOkno::SpustTimer1, m_timer1, qOverload<>(&QTimer::start));
-    connect(m_timer1, &QTimer::timeout, this, [this] { Bezpecne([this] { m_logika.Timer1(); }); });
+    connect(&m_logika, &HlavniOkno::SpustPotvrzeni, m_timer1, qOverload<>(&QTimer::start));
+    connect(m_timer1, &QTimer::timeout, this,
+            [this] { Bezpecne([this] { m_logika.PotvrdTisk(); }); });
     connect(&m_logika, &HlavniOkno::Prubeh, this, [this](int hotovo, int celkem) {
         m_prubeh->setMaximum(celkem);
         m_prubeh->setValue(hotovo);
@@ -165,27 +166,27 @@ void OknoVardeku::VytvorOvladaciPrvky()
         m_pole.insert(p, t);
         return t;
     };
-    const auto tlacitko = [this](int cislo, QRect misto, QWidget* rodic = nullptr) {
+    const auto tlacitko = [this](TlacitkoOkna t, QRect misto, QWidget* rodic = nullptr) {
         auto* b = new QPushButton(rodic ? rodic : this);
-        b->setObjectName(QStringLiteral("Command%1").arg(cislo));
+        b->setObjectName(QStringLiteral("Command%1").arg(static_cast<int>(t)));
         b->setGeometry(misto);
-        m_tlacitka[cislo] = b;
+        m_tlacitka[static_cast<int>(t)] = b;
         return b;
     };
 
     // Rows 1 and 2: the order and the customer, the product.
-    popisek(Popisek::Label6, "Label6", {levyOkraj, 0, 100, 16});
-    text(Pole::Text4, "Text4", {levyOkraj, 16, 100, 24});
-    popisek(Popisek::Label10, "Label10", {levyOkraj + 110, 0, 120, 16});
+    popisek(Popisek::Objednavka, "Label6", {levyOkraj, 0, 100, 16});
+    text(Pole::Objednavka, "Text4", {levyOkraj, 16, 100, 24});
+    popisek(Popisek::Odberatel, "Label10", {levyOkraj + 110, 0, 120, 16});
     m_combo2 = new QComboBox(this);
     m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->setGeometry(levyOkraj + 110, 16, 400, 24);
-    m_pole.insert(Pole::Combo2, m_combo2);
-    popisek(Popisek::Label1, "Label1", {levyOkraj, 42, 100, 16});
+    m_pole.insert(Pole::SeznamOdberatelu, m_combo2);
+    popisek(Popisek::Vyrobek, "Label1", {levyOkraj, 42, 100, 16});
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(levyOkraj, 58, 510, 24);
-    m_pole.insert(Pole::Combo1, m_combo1);
+    m_pole.insert(Pole::SeznamVyrobku, m_combo1);
     connect(m_combo2, &QComboBox::activated, this,
             [this](int i) { Bezpecne([&] { m_logika.formular().VyberOdberatele(i); }); });
     connect(m_combo1, &QComboBox::activated, this,
@@ -193,20 +194,21 @@ void OknoVardeku::VytvorOvladaciPrvky()
 
     // The left column: delivery note, batch, counts and the three date rows.
     const int x = levyOkraj + sloupecPoli;
-    popisek(Popisek::Label7, "Label7", {levyOkraj, 104, sloupecPoli, 20});
-    text(Pole::Text6, "Text6", {x, 101, 150, 24});
-    popisek(Popisek::Label3, "Label3", {levyOkraj, 134, sloupecPoli, 20});
-    text(Pole::Text2, "Text2", {x, 131, 112, 24});
-    tlacitko(9, {x + 116, 130, 72, 26});
-    popisek(Popisek::Label2, "Label2", {levyOkraj, 164, sloupecPoli, 20});
-    text(Pole::Text1, "Text1", {x, 161, 70, 24});
-    text(Pole::Text11, "Text11", {x + 74, 161, 86, 24});
-    tlacitko(11, {x + 164, 160, 24, 26});
-    const std::array<Radek, 3> radky = {{{Pole::Text5, Popisek::Label5, 194},
-                                         {Pole::Text3, Popisek::Label4, 224},
-                                         {Pole::Text7, Popisek::Label9, 254}}};
-    const std::array<std::pair<Pole, const char*>, 3> data = {
-        {{Pole::Text10, "Text10"}, {Pole::Text8, "Text8"}, {Pole::Text9, "Text9"}}};
+    popisek(Popisek::DodaciList, "Label7", {levyOkraj, 104, sloupecPoli, 20});
+    text(Pole::DodaciList, "Text6", {x, 101, 150, 24});
+    popisek(Popisek::Sarze, "Label3", {levyOkraj, 134, sloupecPoli, 20});
+    text(Pole::Sarze, "Text2", {x, 131, 112, 24});
+    tlacitko(TlacitkoOkna::Obnovit, {x + 116, 130, 72, 26});
+    popisek(Popisek::Pocty, "Label2", {levyOkraj, 164, sloupecPoli, 20});
+    text(Pole::PocetLJ, "Text1", {x, 161, 70, 24});
+    text(Pole::PocetOJ, "Text11", {x + 74, 161, 86, 24});
+    tlacitko(TlacitkoOkna::VysvetleniPoctu, {x + 164, 160, 24, 26});
+    const std::array<Radek, 3> radky = {{{Pole::PosunDodani, Popisek::Dodani, 194},
+                                         {Pole::PosunVyroby, Popisek::Vyroba, 224},
+                                         {Pole::PosunTrvanlivosti, Popisek::Trvanlivost, 254}}};
+    const std::array<std::pair<Pole, const char*>, 3> data = {{{Pole::DatumDodani, "Text10"},
+                                                               {Pole::DatumVyroby, "Text8"},
+                                                               {Pole::DatumTrvanlivosti, "Text9"}}};
     const char* jmenaOffsetu[] = {"Text5", "Text3", "Text7"};
     const char* jmenaPopisku[] = {"Label5", "Label4", "Label9"};
     for (int k = 0; k < 3; ++k) {
@@ -229,14 +231,14 @@ void OknoVardeku::VytvorOvladaciPrvky()
         l->setCursor(Qt::IBeamCursor);
         l->installEventFilter(this);
     };
-    zastupce(Popisek::Label12, "Label12", Pole::Text4);
-    zastupce(Popisek::Label13, "Label13", Pole::Text6);
-    zastupce(Popisek::Label14, "Label14", Pole::Text2);
+    zastupce(Popisek::ZastupceObjednavky, "Label12", Pole::Objednavka);
+    zastupce(Popisek::ZastupceDodacihoListu, "Label13", Pole::DodaciList);
+    zastupce(Popisek::ZastupceSarze, "Label14", Pole::Sarze);
 
     // Preparing, printing, the zoom and the progress of long jobs.
-    tlacitko(3, {levyOkraj, 294, 74, 32});
-    tlacitko(1, {levyOkraj, 294, 315, 32});
-    tlacitko(7, {levyOkraj, 330, 315, 26});
+    tlacitko(TlacitkoOkna::Storno, {levyOkraj, 294, 74, 32});
+    tlacitko(TlacitkoOkna::Hlavni, {levyOkraj, 294, 315, 32});
+    tlacitko(TlacitkoOkna::Priblizeni, {levyOkraj, 330, 315, 26});
     m_prubeh = new QProgressBar(this);
     m_prubeh->setObjectName(QStringLiteral("Prubeh"));
     m_prubeh->setGeometry(levyOkraj, 330, 315, 12);
@@ -248,15 +250,15 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFlat(true);
     m_frame1->resize(sirkaSloupce, 38);
-    tlacitko(2, {0, 16, 100, 22}, m_frame1);
-    tlacitko(4, {106, 16, 100, 22}, m_frame1);
-    tlacitko(5, {212, 16, 100, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Skrtnout, {0, 16, 100, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Aktualni, {106, 16, 100, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Archiv, {212, 16, 100, 22}, m_frame1);
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->resize(sirkaSloupce, 28);
-    tlacitko(10, {0, 0, 110, 26}, m_picture1);
-    tlacitko(8, {114, 0, 110, 26}, m_picture1);
-    tlacitko(6, {228, 0, 84, 26}, m_picture1);
+    tlacitko(TlacitkoOkna::EditorDatabaze, {0, 0, 110, 26}, m_picture1);
+    tlacitko(TlacitkoOkna::WeboveStranky, {114, 0, 110, 26}, m_picture1);
+    tlacitko(TlacitkoOkna::Napoveda, {228, 0, 84, 26}, m_picture1);
 
     // The preview panel with the browser; the panel clips the browser's own border.
     m_ramecek = new QFrame(this);
@@ -268,30 +270,39 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_web.Pohled()->setObjectName(QStringLiteral("webTisk"));
     m_web.Pohled()->move(-2, -2);
 
-    const QList<std::pair<int, const char*>> tipy = {{1, "Enter"}, {3, "Esc"}, {6, "F1"},
-                                                     {5, "F2"},    {4, "F3"},  {10, "F4"},
-                                                     {9, "F5"},    {2, "F8"},  {8, "F9"}};
-    for (const auto& [cislo, klavesa] : tipy) {
-        m_tlacitka[cislo]->setToolTip(QStringLiteral("Klávesová zkratka: ") +
-                                      QString::fromLatin1(klavesa));
-    }
-    const QList<std::pair<int, std::function<void()>>> akce = {
-        {1, [this] { m_logika.Command1(); }},
-        {2, [this] { m_logika.Command2(); }},
-        {3, [this] { m_logika.Command3(); }},
-        {4, [this] { m_logika.Command4(); }},
-        {5, [this] { m_logika.Command5(); }},
-        {6, [this] { m_logika.Command6(); }},
-        {7, [this] { m_logika.Command7(); }},
-        {8, [this] { m_logika.Command8(); }},
-        {9, [this] { m_logika.formular().Command9(); }},
-        {10, [this] { m_logika.Command10(); }},
-        {11, [this] { m_logika.formular().Command11(); }},
+    // clang-format off
+    const QList<std::pair<TlacitkoOkna, const char*>> tipy = {
+        {TlacitkoOkna::Hlavni, "Enter"},
+        {TlacitkoOkna::Storno, "Esc"},
+        {TlacitkoOkna::Napoveda, "F1"},
+        {TlacitkoOkna::Archiv, "F2"},
+        {TlacitkoOkna::Aktualni, "F3"},
+        {TlacitkoOkna::EditorDatabaze, "F4"},
+        {TlacitkoOkna::Obnovit, "F5"},
+        {TlacitkoOkna::Skrtnout, "F8"},
+        {TlacitkoOkna::WeboveStranky, "F9"},
     };
-    for (const auto& [cislo, a] : akce) {
-        connect(m_tlacitka[cislo], &QPushButton::clicked, this, [this, a = a] { Bezpecne(a); });
+    // clang-format on
+    for (const auto& [t, klavesa] : tipy) {
+        B(t)->setToolTip(QStringLiteral("Klávesová zkratka: ") + QString::fromLatin1(klavesa));
     }
-    m_tlacitka[1]->raise();
+    const QList<std::pair<TlacitkoOkna, std::function<void()>>> akce = {
+        {TlacitkoOkna::Hlavni, [this] { m_logika.PripravitNeboTisknout(); }},
+        {TlacitkoOkna::Skrtnout, [this] { m_logika.Skrtnout(); }},
+        {TlacitkoOkna::Storno, [this] { m_logika.Storno(); }},
+        {TlacitkoOkna::Aktualni, [this] { m_logika.Aktualni(); }},
+        {TlacitkoOkna::Archiv, [this] { m_logika.Archiv(); }},
+        {TlacitkoOkna::Napoveda, [this] { m_logika.Napoveda(); }},
+        {TlacitkoOkna::Priblizeni, [this] { m_logika.Priblizeni(); }},
+        {TlacitkoOkna::WeboveStranky, [this] { m_logika.WeboveStranky(); }},
+        {TlacitkoOkna::Obnovit, [this] { m_logika.formular().ObnovSarzi(); }},
+        {TlacitkoOkna::EditorDatabaze, [this] { m_logika.EditorDatabaze(); }},
+        {TlacitkoOkna::VysvetleniPoctu, [this] { m_logika.formular().VysvetliPocty(); }},
+    };
+    for (const auto& [t, a] : akce) {
+        connect(B(t), &QPushButton::clicked, this, [this, a = a] { Bezpecne(a); });
+    }
+    B(TlacitkoOkna::Hlavni)->raise();
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -366,7 +377,9 @@ void OknoVardeku::Vykresli()
     for (int k = 0; k < 3; ++k) {
         const SlovaRadku& s = f.slova(k);
         const QStringList casti = {s.slova.smer, s.slova.pocet, s.slova.podstatne};
-        const QLineEdit* datum = Text(k == 0 ? Pole::Text10 : k == 1 ? Pole::Text8 : Pole::Text9);
+        const QLineEdit* datum = Text(k == 0   ? Pole::DatumDodani
+                                      : k == 1 ? Pole::DatumVyroby
+                                               : Pole::DatumTrvanlivosti);
         int x = datum->geometry().right() + 6;
         for (int i = 0; i < 3; ++i) {
             QLabel* l = m_slova[k][i];
@@ -408,21 +421,23 @@ void OknoVardeku::Vykresli()
     // The batch and help buttons take their captions from the form, the others from the
     // preview states.
     for (int i = 1; i <= 11; ++i) {
-        QPushButton* b = m_tlacitka[i];
-        nastavTlacitko(b, i == 9    ? f.popisek(Popisek::Command9).text
-                          : i == 11 ? f.popisek(Popisek::Command11).text
-                                    : n.tlacitko(i).popisek);
-        NastavPovoleni(b, n.tlacitko(i).povoleno);
+        const auto t = static_cast<TlacitkoOkna>(i);
+        QPushButton* b = B(t);
+        nastavTlacitko(b, t == TlacitkoOkna::Obnovit ? f.popisek(Popisek::Obnovit).text
+                          : t == TlacitkoOkna::VysvetleniPoctu
+                              ? f.popisek(Popisek::VysvetleniPoctu).text
+                              : n.tlacitko(t).popisek);
+        NastavPovoleni(b, n.tlacitko(t).povoleno);
     }
-    NastavViditelnost(m_tlacitka[9], f.popisek(Popisek::Command9).viditelny);
+    NastavViditelnost(B(TlacitkoOkna::Obnovit), f.popisek(Popisek::Obnovit).viditelny);
     const bool vychozi = n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled;
-    if (m_tlacitka[1]->isDefault() != vychozi)
-        m_tlacitka[1]->setDefault(vychozi);
-    const int levy = n.levyOkrajCommand1() / twipuNaPixel;
-    const QRect misto(levy, m_tlacitka[1]->y(), n.sirkaCommand1() / twipuNaPixel,
-                      m_tlacitka[1]->height());
-    if (m_tlacitka[1]->geometry() != misto)
-        m_tlacitka[1]->setGeometry(misto);
+    if (B(TlacitkoOkna::Hlavni)->isDefault() != vychozi)
+        B(TlacitkoOkna::Hlavni)->setDefault(vychozi);
+    const int levy = n.levyOkrajHlavnihoTlacitka() / twipuNaPixel;
+    const QRect misto(levy, B(TlacitkoOkna::Hlavni)->y(), n.sirkaHlavnihoTlacitka() / twipuNaPixel,
+                      B(TlacitkoOkna::Hlavni)->height());
+    if (B(TlacitkoOkna::Hlavni)->geometry() != misto)
+        B(TlacitkoOkna::Hlavni)->setGeometry(misto);
     m_vykresluji = false;
 }
 
@@ -449,7 +464,7 @@ void OknoVardeku::Rozvrhni()
     m_web.Pohled()->resize(r.sirkaProhlizece, r.vyskaProhlizece);
     m_ramecek->setGeometry(v.levyOkrajNahledu - 1, v.horniOkrajNahledu - 1, r.sirkaRamecku,
                            r.vyskaRamecku);
-    m_tlacitka[7]->setVisible(r.priblizeniViditelne);
+    B(TlacitkoOkna::Priblizeni)->setVisible(r.priblizeniViditelne);
     if (r.zvetseniStranky)
         m_web.NastavZvetseni(*r.zvetseniStranky);
     m_picture1->move(levyOkraj, r.horniOkrajPanelu);

@@ -18,9 +18,8 @@ class QWidget;
 // The browser component: Chromium through Qt WebEngine. The widget is placed by the window
 // that shows it (Pohled); everything else is the interface the calling code uses.
 //
-// The original platform's browser kept a page-setup header and footer in the registry that
-// the program emptied for its run; Chromium prints no header or footer lines at all, so there
-// is nothing to save or restore here.
+// Chromium prints no page-setup header or footer lines at all, so the labels come out without
+// them and the browser keeps no page-setup state to save and restore around a run.
 class ProhlizecWebEngine : public Prohlizec {
     Q_OBJECT
 

@@ -26,14 +26,14 @@ constexpr int VnitrniSirka = 452;      // room for the wide question and both ma
 constexpr int SirkaSKlicem = 324;      // the question beside a key picture
 constexpr int SirkaBezKlice = 428;     // the question alone
 constexpr int MistoNapovedy = 24;      // the answer gives this up to the help button
-constexpr int VyskaOdpovedi = 24;      // txtPrompt and btnHelp
-constexpr int SirkaNapovedy = 20;      // btnHelp
-constexpr int SirkaTlacitka = 107;     // btnOK and btnCancel
-constexpr int VyskaTlacitka = 30;      // btnOK and btnCancel
+constexpr int VyskaOdpovedi = 24;      // m_odpoved and m_tlacitkoNapovedy
+constexpr int SirkaNapovedy = 20;      // m_tlacitkoNapovedy
+constexpr int SirkaTlacitka = 107;     // m_ok and m_storno
+constexpr int VyskaTlacitka = 30;      // m_ok and m_storno
 constexpr int RamecKlice = 92;         // the frame shape around a key picture
 constexpr int ObrazekKlice = 80;       // the key picture inside it
-constexpr int OdpovedPodOtazkou = 32;  // txtPrompt top = question height + this
-constexpr int TlacitkaPodOtazkou = 78; // btnOK top = question height + this
+constexpr int OdpovedPodOtazkou = 32;  // m_odpoved top = question height + this
+constexpr int TlacitkaPodOtazkou = 78; // m_ok top = question height + this
 constexpr int VyskaPodOtazkou = 127;   // inner height = question height + this
 
 constexpr char16_t Odrazka = u'\u2022';
@@ -91,11 +91,12 @@ bool OtevriVychozimProgramem(const QString& cesta)
 
 FrmPrompt::FrmPrompt(Obsluha& obsluha, ProgramFolder slozka, QWidget* rodic)
     : QDialog(rodic), m_obsluha(obsluha), m_slozka(std::move(slozka)),
-      m_otevri(OtevriVychozimProgramem), lblText(new QLabel(this)), txtPrompt(new QLineEdit(this)),
-      btnOK(new QPushButton(QStringLiteral("OK"), this)),
-      btnCancel(new QPushButton(QStringLiteral("Storno"), this)),
-      btnHelp(new QPushButton(QStringLiteral("?"), this)), shpKeyBlue(new QFrame(this)),
-      imgKeyBlue(new QLabel(this)), shpKeyRed(new QFrame(this)), imgKeyRed(new QLabel(this))
+      m_otevri(OtevriVychozimProgramem), m_otazka(new QLabel(this)), m_odpoved(new QLineEdit(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_storno(new QPushButton(QStringLiteral("Storno"), this)),
+      m_tlacitkoNapovedy(new QPushButton(QStringLiteral("?"), this)),
+      m_ramecekModrehoKlice(new QFrame(this)), m_modryKlic(new QLabel(this)),
+      m_ramecekCervenehoKlice(new QFrame(this)), m_cervenyKlic(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmPrompt"));
     setWindowTitle(QStringLiteral("Dotaz"));
@@ -106,26 +107,26 @@ FrmPrompt::FrmPrompt(Obsluha& obsluha, ProgramFolder slozka, QWidget* rodic)
     pismo.setStyleHint(QFont::SansSerif);
     setFont(pismo);
 
-    lblText->setObjectName(QStringLiteral("lblText"));
-    txtPrompt->setObjectName(QStringLiteral("txtPrompt"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    shpKeyBlue->setObjectName(QStringLiteral("shpKeyBlue"));
-    imgKeyBlue->setObjectName(QStringLiteral("imgKeyBlue"));
-    shpKeyRed->setObjectName(QStringLiteral("shpKeyRed"));
-    imgKeyRed->setObjectName(QStringLiteral("imgKeyRed"));
+    m_otazka->setObjectName(QStringLiteral("lblText"));
+    m_odpoved->setObjectName(QStringLiteral("txtPrompt"));
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_storno->setObjectName(QStringLiteral("btnCancel"));
+    m_tlacitkoNapovedy->setObjectName(QStringLiteral("btnHelp"));
+    m_ramecekModrehoKlice->setObjectName(QStringLiteral("shpKeyBlue"));
+    m_modryKlic->setObjectName(QStringLiteral("imgKeyBlue"));
+    m_ramecekCervenehoKlice->setObjectName(QStringLiteral("shpKeyRed"));
+    m_cervenyKlic->setObjectName(QStringLiteral("imgKeyRed"));
 
     // A question is plain text: a "<" in it must not switch the label to rich text.
-    lblText->setTextFormat(Qt::PlainText);
-    lblText->setWordWrap(true);
-    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    btnOK->setDefault(true);
+    m_otazka->setTextFormat(Qt::PlainText);
+    m_otazka->setWordWrap(true);
+    m_otazka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ok->setDefault(true);
 
     const qreal pomer = devicePixelRatioF();
     for (auto [tvar, obrazek, barva] :
-         {std::tuple(shpKeyBlue, imgKeyBlue, QColor(0x1f, 0x5f, 0xc8)),
-          std::tuple(shpKeyRed, imgKeyRed, QColor(0xc8, 0x24, 0x24))}) {
+         {std::tuple(m_ramecekModrehoKlice, m_modryKlic, QColor(0x1f, 0x5f, 0xc8)),
+          std::tuple(m_ramecekCervenehoKlice, m_cervenyKlic, QColor(0xc8, 0x24, 0x24))}) {
         tvar->setFrameStyle(QFrame::Box | QFrame::Plain);
         tvar->setGeometry(px(Okraj + SirkaSKlicem + Okraj), px(HorniOkraj), px(RamecKlice),
                           px(RamecKlice));
@@ -136,23 +137,23 @@ FrmPrompt::FrmPrompt(Obsluha& obsluha, ProgramFolder slozka, QWidget* rodic)
         obrazek->raise();
     }
 
-    connect(txtPrompt, &QLineEdit::textChanged, this,
-            [this](const QString& text) { btnOK->setEnabled(!text.isEmpty()); });
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        m_vysledek = txtPrompt->text();
+    connect(m_odpoved, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_ok->setEnabled(!text.isEmpty()); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_vysledek = m_odpoved->text();
         accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
+    connect(m_storno, &QPushButton::clicked, this, [this] {
         m_vysledek.clear();
         reject();
     });
-    connect(btnHelp, &QPushButton::clicked, this, &FrmPrompt::Napoveda);
-    txtPrompt->installEventFilter(this);
+    connect(m_tlacitkoNapovedy, &QPushButton::clicked, this, &FrmPrompt::Napoveda);
+    m_odpoved->installEventFilter(this);
 
     // Created last so that it is deleted after the line edit that uses it.
     auto* styl = new ZnakHesla;
     styl->setParent(this);
-    txtPrompt->setStyle(styl);
+    m_odpoved->setStyle(styl);
 }
 
 void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
@@ -170,28 +171,28 @@ void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
     const int sirkaOtazky = px(heslo ? SirkaSKlicem : SirkaBezKlice);
     QString radky = otazka;
     radky.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    lblText->setText(radky);
-    const int h = std::max(lblText->heightForWidth(sirkaOtazky), lblText->fontMetrics().height());
-    lblText->setGeometry(px(Okraj), px(HorniOkraj), sirkaOtazky, h);
+    m_otazka->setText(radky);
+    const int h = std::max(m_otazka->heightForWidth(sirkaOtazky), m_otazka->fontMetrics().height());
+    m_otazka->setGeometry(px(Okraj), px(HorniOkraj), sirkaOtazky, h);
 
-    txtPrompt->setEchoMode(heslo ? QLineEdit::Password : QLineEdit::Normal);
-    txtPrompt->setText(vychoziOdpoved);
+    m_odpoved->setEchoMode(heslo ? QLineEdit::Password : QLineEdit::Normal);
+    m_odpoved->setText(vychoziOdpoved);
     const int sirkaOdpovedi = sirkaOtazky - (sNapovedou ? px(MistoNapovedy) : 0);
-    txtPrompt->setGeometry(px(Okraj), h + px(OdpovedPodOtazkou), sirkaOdpovedi, px(VyskaOdpovedi));
-    btnHelp->setGeometry(sirkaOdpovedi + px(16), h + px(OdpovedPodOtazkou), px(SirkaNapovedy),
-                         px(VyskaOdpovedi));
-    btnOK->setGeometry(px(heslo ? 63 : 115), h + px(TlacitkaPodOtazkou), px(SirkaTlacitka),
-                       px(VyskaTlacitka));
-    btnCancel->setGeometry(px(heslo ? 186 : 238), h + px(TlacitkaPodOtazkou), px(SirkaTlacitka),
-                           px(VyskaTlacitka));
+    m_odpoved->setGeometry(px(Okraj), h + px(OdpovedPodOtazkou), sirkaOdpovedi, px(VyskaOdpovedi));
+    m_tlacitkoNapovedy->setGeometry(sirkaOdpovedi + px(16), h + px(OdpovedPodOtazkou),
+                                    px(SirkaNapovedy), px(VyskaOdpovedi));
+    m_ok->setGeometry(px(heslo ? 63 : 115), h + px(TlacitkaPodOtazkou), px(SirkaTlacitka),
+                      px(VyskaTlacitka));
+    m_storno->setGeometry(px(heslo ? 186 : 238), h + px(TlacitkaPodOtazkou), px(SirkaTlacitka),
+                          px(VyskaTlacitka));
 
-    btnHelp->setVisible(sNapovedou);
-    btnOK->setEnabled(!vychoziOdpoved.isEmpty());
-    btnCancel->setText(stornoUkoncuje ? QStringLiteral("Ukončit") : QStringLiteral("Storno"));
-    shpKeyBlue->setVisible(rezim == HesloKDatabazi);
-    imgKeyBlue->setVisible(rezim == HesloKDatabazi);
-    shpKeyRed->setVisible(rezim == HesloKEvidenci);
-    imgKeyRed->setVisible(rezim == HesloKEvidenci);
+    m_tlacitkoNapovedy->setVisible(sNapovedou);
+    m_ok->setEnabled(!vychoziOdpoved.isEmpty());
+    m_storno->setText(stornoUkoncuje ? QStringLiteral("Ukončit") : QStringLiteral("Storno"));
+    m_ramecekModrehoKlice->setVisible(rezim == HesloKDatabazi);
+    m_modryKlic->setVisible(rezim == HesloKDatabazi);
+    m_ramecekCervenehoKlice->setVisible(rezim == HesloKEvidenci);
+    m_cervenyKlic->setVisible(rezim == HesloKEvidenci);
 
     setFixedSize(px(VnitrniSirka), h + px(VyskaPodOtazkou));
 
@@ -236,16 +237,16 @@ void FrmPrompt::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
     // Focus goes to the answer when the window becomes active; the focus filter selects it.
-    txtPrompt->setFocus(Qt::ActiveWindowFocusReason);
+    m_odpoved->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool FrmPrompt::eventFilter(QObject* objekt, QEvent* udalost)
 {
     // Typing replaces the offered answer instead of appending to it. Only when the dialog
     // opens: after switching away and back the operator goes on with what was typed.
-    if (objekt == txtPrompt && udalost->type() == QEvent::FocusIn && m_vybratVse) {
+    if (objekt == m_odpoved && udalost->type() == QEvent::FocusIn && m_vybratVse) {
         m_vybratVse = false;
-        txtPrompt->selectAll();
+        m_odpoved->selectAll();
     }
     return QDialog::eventFilter(objekt, udalost);
 }

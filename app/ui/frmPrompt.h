@@ -61,13 +61,14 @@ private:
     QString m_vysledek;
     bool m_vybratVse = false; // the answer is selected when it first gets the focus
 
-    QLabel* lblText;
-    QLineEdit* txtPrompt;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
-    QPushButton* btnHelp;
-    QFrame* shpKeyBlue;
-    QLabel* imgKeyBlue;
-    QFrame* shpKeyRed;
-    QLabel* imgKeyRed;
+    // The widgets; their object names (lblText, txtPrompt, btnOK…) are what tests find them by.
+    QLabel* m_otazka;
+    QLineEdit* m_odpoved;
+    QPushButton* m_ok;
+    QPushButton* m_storno;
+    QPushButton* m_tlacitkoNapovedy;
+    QFrame* m_ramecekModrehoKlice;
+    QLabel* m_modryKlic;
+    QFrame* m_ramecekCervenehoKlice;
+    QLabel* m_cervenyKlic;
 };

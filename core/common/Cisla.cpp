@@ -25,47 +25,67 @@ constexpr double MocninyDeseti[MaxRychlychCislic + 1] = {
 
 } // namespace
 
-double PresneCisloZTextu(QStringView text)
+namespace {
+
+// CisloNaZacatku for one shape; a template so that the per-character tests of a shape cost
+// nothing in the database reading, which reads every number of the files through it.
+template <TvarCisla tvar>
+double Precti(QStringView text)
 {
-    // Of the readings with the point as separator and with the comma as separator, the one that
-    // takes the comma for a point reads at least as far as the others; for a negative number it
-    // keeps the fraction, so "-2,5" is -2.5 and not the -2 a plain "largest reading" would give.
+    constexpr bool mezery = tvar != TvarCisla::Cislice;
+    constexpr bool radek = tvar == TvarCisla::TeckaNeboCarka;
+    constexpr bool soucet = tvar == TvarCisla::Tecka;
     std::string ascii; // the number as read, for the exact conversion of long numbers
     quint64 mantisa = 0;
     int cislic = 0;
     int desetinnych = 0;
-    bool znamenko = true; // a sign may still come
+    double secteno = 0;     // the digit-by-digit sum of the shape Tecka
+    double rad = 0.1;       // its place value of the next decimal
+    bool znamenko = mezery; // a sign may still come
     bool zaporne = false;
     bool tecka = false;    // the decimal separator was read
     bool celaCast = false; // a digit other than 0 stands before the separator
     for (const QChar c : text) {
-        if (JeMezera(c))
+        if (mezery && (c == u' ' || c == u'\t' || (radek && c == u'\n')))
             continue;
         if (znamenko && (c == u'-' || c == u'+')) {
             zaporne = c == u'-';
             znamenko = false;
         } else if (JeCislice(c)) {
-            celaCast = celaCast || (!tecka && c != u'0');
-            if (++cislic <= MaxRychlychCislic)
-                mantisa = mantisa * 10 + (c.unicode() - u'0');
-            if (cislic == MaxRychlychCislic + 1) {
-                // The digits so far, leading zeros included; the point is put in below.
-                char prvni[MaxRychlychCislic + 1];
-                std::snprintf(prvni, sizeof prvni, "%015llu",
-                              static_cast<unsigned long long>(mantisa));
-                ascii.assign(prvni, MaxRychlychCislic);
+            const int cislice = c.unicode() - u'0';
+            if constexpr (soucet) {
+                if (!tecka) {
+                    secteno = secteno * 10 + cislice;
+                } else {
+                    secteno += rad * cislice;
+                    rad /= 10;
+                }
+            } else {
+                celaCast = celaCast || (!tecka && cislice != 0);
+                if (++cislic <= MaxRychlychCislic)
+                    mantisa = mantisa * 10 + static_cast<quint64>(cislice);
+                if (cislic == MaxRychlychCislic + 1) {
+                    // The digits so far, leading zeros included; the point is put in below.
+                    char prvni[MaxRychlychCislic + 1];
+                    std::snprintf(prvni, sizeof prvni, "%015llu",
+                                  static_cast<unsigned long long>(mantisa));
+                    ascii.assign(prvni, MaxRychlychCislic);
+                }
+                if (cislic > MaxRychlychCislic)
+                    ascii.push_back(static_cast<char>(c.unicode()));
+                desetinnych += tecka;
             }
-            if (cislic > MaxRychlychCislic)
-                ascii.push_back(static_cast<char>(c.unicode()));
-            desetinnych += tecka;
             znamenko = false;
-        } else if (!tecka && (c == u'.' || c == u',')) {
+        } else if (tvar != TvarCisla::Cislice && !tecka &&
+                   (c == u'.' || (tvar == TvarCisla::TeckaNeboCarka && c == u','))) {
             tecka = true;
             znamenko = false;
         } else {
             break;
         }
     }
+    if constexpr (soucet)
+        return zaporne ? -secteno : secteno; // "-0" reads as a negative zero
     double hodnota = 0.0;
     if (cislic <= MaxRychlychCislic) {
         // Both numbers are exact doubles, so the one division rounds correctly.
@@ -83,6 +103,29 @@ double PresneCisloZTextu(QStringView text)
     if (hodnota == 0.0)
         return 0.0; // no negative zero
     return zaporne ? -hodnota : hodnota;
+}
+
+} // namespace
+
+double CisloNaZacatku(QStringView text, TvarCisla tvar)
+{
+    switch (tvar) {
+    case TvarCisla::Cislice:
+        return Precti<TvarCisla::Cislice>(text);
+    case TvarCisla::Tecka:
+        return Precti<TvarCisla::Tecka>(text);
+    case TvarCisla::TeckaNeboCarka:
+        break;
+    }
+    return Precti<TvarCisla::TeckaNeboCarka>(text);
+}
+
+double PresneCisloZTextu(QStringView text)
+{
+    // Of the readings with the point as separator and with the comma as separator, the one that
+    // takes the comma for a point reads at least as far as the others; for a negative number it
+    // keeps the fraction, so "-2,5" is -2.5 and not the -2 a plain "largest reading" would give.
+    return Precti<TvarCisla::TeckaNeboCarka>(text);
 }
 
 float CisloZTextu(QStringView text)

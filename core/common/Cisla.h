@@ -8,6 +8,24 @@
 // Numbers typed by the operator or written in the database files: a decimal comma or a decimal
 // point, blanks between the digits, trailing words such as "kg".
 
+/// How the number at the start of a text is written, and how its value is computed.
+enum class TvarCisla {
+    /// Digits only: no blanks, no sign, no decimals (the serial digits of an SSCC).
+    Cislice,
+    /// Spaces and tabs skipped before and between the digits, an optional sign, the decimal
+    /// point; the value summed digit by digit, so "2.35" reads a little under 2.35 and a weight
+    /// rounded to one decimal becomes 2.3 (date parts, register serials, the net weight).
+    Tecka,
+    /// Spaces, tabs and line feeds skipped, an optional sign, a decimal point or comma; the value
+    /// correctly rounded, and no negative zero (numbers typed in the form or in the database).
+    TeckaNeboCarka,
+};
+
+/// The number a text begins with, in the given shape: reading stops at the first character
+/// that cannot continue it; a text that does not begin with one reads 0. The one reader of
+/// leading numbers: CisloZTextu and PresneCisloZTextu are its shape TeckaNeboCarka.
+double CisloNaZacatku(QStringView text, TvarCisla tvar);
+
 /// The number at the start of a text (blanks skipped, a comma read as a decimal point, reading
 /// stops where the number ends); 0 when the text does not start with one. Single precision.
 float CisloZTextu(QStringView text);

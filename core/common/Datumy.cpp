@@ -1,13 +1,14 @@
 #include "common/Datumy.h"
 
-#include "common/CiselnyPrefix.h"
+#include "common/Cisla.h"
 
 #include <QRegularExpression>
 #include <cmath>
 
 namespace {
 
-// Calendar arithmetic: day 31 of February is 3 March, as the operator has always had it.
+// Calendar arithmetic: day 31 of February is 3 March, so a day typed past the end of its month
+// moves on into the next month instead of being refused.
 std::optional<QDate> Sestav(double rok, double mesic, double den)
 {
     if (!(rok >= 1 && rok <= 9999))
@@ -59,7 +60,8 @@ bool JeDatum(QStringView text)
         text.chop(1);
     const QList<QStringView> casti = text.split(u'.');
     if ((casti.size() == 2 || casti.size() == 3) &&
-        VRozsahu(CiselnyPrefix(casti[0]), CiselnyPrefix(casti[1])))
+        VRozsahu(CisloNaZacatku(casti[0], TvarCisla::Tecka),
+                 CisloNaZacatku(casti[1], TvarCisla::Tecka)))
         return true;
     return ObecnyTvar(text).has_value();
 }
@@ -72,12 +74,12 @@ std::optional<QDate> DatumZTextu(QStringView text, QDate dnes)
         text.chop(1);
     const QList<QStringView> casti = text.split(u'.');
     if (casti.size() == 2 || casti.size() == 3) {
-        const double den = CiselnyPrefix(casti[0]);
-        const double mesic = CiselnyPrefix(casti[1]);
+        const double den = CisloNaZacatku(casti[0], TvarCisla::Tecka);
+        const double mesic = CisloNaZacatku(casti[1], TvarCisla::Tecka);
         if (VRozsahu(den, mesic)) {
             double rok = dnes.year();
             if (casti.size() == 3) {
-                rok = CiselnyPrefix(casti[2]);
+                rok = CisloNaZacatku(casti[2], TvarCisla::Tecka);
                 if (!(rok > 2000))
                     rok += 2000;
             }

@@ -16,8 +16,8 @@ std::array<QString, 16> Popisky(std::initializer_list<const char16_t*> texty)
 
 const std::array<Jazyk, 6>& NaplnJazyky()
 {
-    // The texts stand exactly as the labels have always printed them, "heterogenous",
-    // "Mindesthaltbarkeits" and "Podaż liczba" included.
+    // The texts are kept letter for letter, "heterogenous", "Mindesthaltbarkeits" and "Podaż
+    // liczba" included, so that a new label reads like the labels already on the pallets.
     static const std::array<Jazyk, 6> tabulka = {
         Jazyk{QStringLiteral("xx"), QStringLiteral("starý typ etikety"), {}},
         Jazyk{

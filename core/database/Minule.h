@@ -12,19 +12,19 @@
 
 /// What the file holds, one member per line in the order of the lines.
 struct StavMinule {
-    int odberatel = -1; ///< position in the customer list (Combo2), -1 for none
-    QString objednavka; ///< order number (Text4)
-    QString dodaciList; ///< delivery-note number (Text6)
-    int vyrobek = -1;   ///< position in the product list as filled for the customer (Combo1)
-    QString pocetLJ;    ///< number of logistic units (Text1)
-    QString dodani;     ///< delivery date as a day offset (Text5)
-    QString vyroba;     ///< production or packing date as a day offset (Text3)
+    int odberatel = -1; ///< position in the customer list, -1 for none
+    QString objednavka; ///< order number
+    QString dodaciList; ///< delivery-note number
+    int vyrobek = -1;   ///< position in the product list as filled for the customer
+    QString pocetLJ;    ///< number of logistic units
+    QString dodani;     ///< delivery date as a day offset
+    QString vyroba;     ///< production or packing date as a day offset
     int vlevo = 0;      ///< left edge of the normal window, in twips
     int nahore = 0;     ///< top edge, in twips
     int sirka = 0;      ///< width, in twips
     int vyska = 0;      ///< height, in twips
     int stavOkna = 0;   ///< 0 normal, 1 minimised, 2 maximised
-    QString sarze;      ///< batch (Text2)
+    QString sarze;      ///< batch
 
     bool operator==(const StavMinule&) const = default;
 };
@@ -41,11 +41,12 @@ public:
     /// Chooses a product by list position (-1: none) and runs the product-chosen handler;
     /// false, with nothing changed, when the position is neither -1 nor in the list.
     virtual bool VyberVyrobek(int pozice) = 0;
-    /// Text4 and its placeholder.
+    /// The order number, which shows or hides its placeholder.
     virtual void NastavObjednavku(const QString& text) = 0;
-    /// Text6 and its placeholder.
+    /// The delivery-note number, which shows or hides its placeholder.
     virtual void NastavDodaciList(const QString& text) = 0;
-    /// Text1, Text5, Text3, with their change handlers as for typed input.
+    /// The LJ count, the delivery offset and the production offset, with their change handlers as
+    /// for typed input.
     virtual void NastavPocetLJ(const QString& text) = 0;
     virtual void NastavDodani(const QString& text) = 0;
     virtual void NastavVyrobu(const QString& text) = 0;
@@ -53,7 +54,7 @@ public:
     virtual void NastavPolohuOkna(int vlevo, int nahore, int sirka, int vyska) = 0;
     /// 0 normal, 1 minimised, 2 maximised.
     virtual void NastavStavOkna(int stav) = 0;
-    /// Text2 and its placeholder.
+    /// The batch, which shows or hides its placeholder.
     virtual void NastavSarzi(const QString& text) = 0;
     /// The customer-chosen and product-chosen handlers, run as if the lists had just been
     /// filled: they make the choices the lists make on their own.

@@ -57,7 +57,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
     NacteniOdberatele vysledek;
     const UpraveneRadky upravene = UpravARozdel(obsah);
     const QStringView text = upravene.text;
-    // Short lines take AI90 when the default labels are of the old type, which printed it.
+    // Short lines take AI90 when the default labels are of the old type, whose template has it.
     const QString vychoziAi90 = (vychoziJazyk == StaryTyp) ? u"AI90"_s : QString();
 
     Opakovane opakovane;

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// A barcode as the label pages have always been given it: a 24-bit Windows bitmap one pixel
+// A barcode as the label pages load it (Kody/*.bmp): a 24-bit Windows bitmap one pixel
 // high, one pixel a module, black bars on white, the row padded with 1 to 4 zero bytes.
 
 /// The bitmap of a module row ('1' bar, anything else space).

@@ -1,7 +1,7 @@
 #include "label/Poradi.h"
 
 #include "common/CasySouboru.h"
-#include "common/CiselnyPrefix.h"
+#include "common/Cisla.h"
 #include "common/DelkaSouboru.h"
 #include "common/Soubory.h"
 #include "label/Gs1.h"
@@ -36,7 +36,7 @@ qint64 PoradiZEvidence(const QString& evidence)
     const qsizetype zacatek = CisloFirmy().size() + 4; // 0-based: extension + prefix + company
     // The leading number of the seven serial digits; garbage reads as 0. Seven characters
     // cannot overflow.
-    const double cislo = CiselnyPrefix(bunka.mid(zacatek, gs1::SirkaPoradi));
+    const double cislo = CisloNaZacatku(bunka.mid(zacatek, gs1::SirkaPoradi), TvarCisla::Tecka);
     return static_cast<qint64>(std::trunc(cislo)) + 1;
 }
 

@@ -154,8 +154,8 @@ QString SablonaEtikety(const UdajeEtikety& u)
     QString t = Sablona(u.typ, u.heterogenni) + PatickaEtikety();
     const auto nahrad = [&t](const QString& co, const QString& cim) { Nahrad(t, co, cim); };
 
-    // The old label type always printed "(90)" under the SSCC barcode; without a consumer-unit
-    // EAN that would be an AI with no value, which the barcode no longer carries either.
+    // The old label type's template has "(90)" under the SSCC barcode; without a consumer-unit
+    // EAN that would be an AI with no value, which the barcode does not carry either.
     if (staryTyp && v.eanSJ.isEmpty())
         nahrad(QStringLiteral("(90)%1%"), QString());
 

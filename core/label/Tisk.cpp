@@ -1,6 +1,6 @@
 #include "label/Tisk.h"
 
-#include "common/CiselnyPrefix.h"
+#include "common/Cisla.h"
 #include "common/Datumy.h"
 #include "common/Html.h"
 #include "common/Jazyky.h"
@@ -27,7 +27,7 @@ const QString chyba = QStringLiteral("Chyba");
 const QString zalomeni = QStringLiteral("page-break-after:always");
 
 // A plain whole number: what the operator types as days from today.
-std::optional<qint64> CeleCislo(const QString& text)
+std::optional<qint64> PocetDni(const QString& text)
 {
     static const QRegularExpression tvar(QStringLiteral("^-?(0|[1-9][0-9]{0,8})$"));
     if (!tvar.match(text).hasMatch())
@@ -107,7 +107,7 @@ std::variant<PlanUlohy, Odmitnuti> OverUlohu(const KontextTisku& k, const UdajeF
     plan.datumEtikety = k.dnes;
     if (!plan.heterogenni) {
         QDate datum;
-        if (const auto dny = CeleCislo(f.dnyVyroby)) {
+        if (const auto dny = PocetDni(f.dnyVyroby)) {
             datum = k.dnes.addDays(*dny);
         } else {
             const auto precteno = DatumZTextu(f.dnyVyroby, k.dnes);
@@ -125,7 +125,7 @@ std::variant<PlanUlohy, Odmitnuti> OverUlohu(const KontextTisku& k, const UdajeF
     }
 
     // Delivery date.
-    if (const auto dny = CeleCislo(f.dnyDodani)) {
+    if (const auto dny = PocetDni(f.dnyDodani)) {
         if (*dny > 60)
             return Odmitnuti{
                 QStringLiteral("Datum dodání může být maximálně dva měsíce po dnešním datu.")};
@@ -246,7 +246,7 @@ std::optional<double> Uloha::HmotnostNetto()
         const QString odpoved = k.obsluha.ZadejHodnotu(
             QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
             QStringLiteral("Hmotnost"), QString(), ProstyDotaz, false, QString());
-        hmotnost = CiselnyPrefix(QString(odpoved).replace(u',', u'.'));
+        hmotnost = CisloNaZacatku(QString(odpoved).replace(u',', u'.'), TvarCisla::Tecka);
         if (hmotnost >= 0 && hmotnost <= 2000)
             return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
     }

@@ -16,17 +16,17 @@
 
 /// The job values as the form holds them, validated by the job.
 struct UdajeFormulare {
-    int odberatel = -1;  ///< position of the chosen customer entry (Combo2)
-    int vyrobek = -1;    ///< product index carried by the chosen product entry (Combo1)
+    int odberatel = -1;  ///< position of the chosen customer entry
+    int vyrobek = -1;    ///< product index carried by the chosen product entry
     QString textVyrobku; ///< text of the chosen product entry
-    QString pocetOJ;     ///< Text11
-    QString pocetLJ;     ///< Text1
-    QString sarze;       ///< Text2
-    QString objednavka;  ///< Text4
-    QString dodaciList;  ///< Text6
-    QString dnyDodani;   ///< Text5: days from today or a date
-    QString dnyVyroby;   ///< Text3: days from today or a date
-    QString popisekData; ///< caption of Label4: "Datum výroby:" or "Datum balení:"
+    QString pocetOJ;     ///< the OJ count
+    QString pocetLJ;     ///< the LJ count
+    QString sarze;       ///< the batch
+    QString objednavka;  ///< the order number
+    QString dodaciList;  ///< the delivery-note number
+    QString dnyDodani;   ///< delivery: days from today or a date
+    QString dnyVyroby;   ///< production or packing: days from today or a date
+    QString popisekData; ///< caption of the production row: "Datum výroby:" or "Datum balení:"
 };
 
 /// What else a job reads and whom it tells.

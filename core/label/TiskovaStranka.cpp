@@ -5,20 +5,20 @@
 
 namespace {
 
-// image-rendering:pixelated is Chromium's nearest-neighbour scaling, which the older
-// interpolation-mode properties asked of the original browser: the bars stay sharp.
+// image-rendering:pixelated scales the barcode bitmaps nearest-neighbour, so that the bars
+// stay sharp (Chromium ignores the interpolation-mode properties beside it).
 //
 // In print every label copy must be one A5 page, but a copy is a header line, a frame drawn as
-// a whole A5 page (148 x 210 mm) and the footer. The original browser shrank such pages to fit;
-// Chromium prints at full size and would spill each label onto two pages. So print draws the
-// labels at 88 % with the frames only as tall as their content needs (at least 191 mm before
-// that scaling) instead of 210 mm, with less padding and no empty line under the header, and
-// stands everything 5 mm below the paper's top edge: with the centring, no print comes nearer
-// than 5 mm to an edge, where printers cannot print. The print path sets zero page margins,
-// which override @page margins, so the offset is a relative position of the centred content,
-// which every page repeats. The line break that opens the page would lower the first page only,
-// so print leaves it out. The frames are found by their described height; the templates stay as
-// they are, and the preview shows them unchanged.
+// a whole A5 page (148 x 210 mm) and the footer. Chromium prints at full size and would spill
+// each label onto two pages. So print draws the labels at 88 % with the frames only as tall as
+// their content needs (at least 191 mm before that scaling) instead of 210 mm, with less
+// padding and no empty line under the header, and stands everything 5 mm below the paper's top
+// edge: with the centring, no print comes nearer than 5 mm to an edge, where printers cannot
+// print. The print path sets zero page margins, which override @page margins, so the offset is
+// a relative position of the centred content, which every page repeats. The line break that
+// opens the page would lower the first page only, so print leaves it out. The templates mark
+// the frame with the class "ramecek" and the SSCC band under the header with "pas", which
+// nothing but print styles; the preview shows the templates as they are.
 //
 // The barcodes are not shrunk with the rest: a scanner in a warehouse checks a logistic label's
 // symbols against the smallest module (0.495 mm) and bar height (31.75 mm) it accepts. Their
@@ -37,15 +37,15 @@ const QString hlava = QStringLiteral(
     "<style media=print>@page{size:A5 portrait;margin:0}body{margin:0}"
     "center{position:relative;top:5mm}center>br:first-child{display:none}"
     "div[id^=etiketa]{zoom:0.88}"
-    "div[id^=etiketa]>div[style*='height:210mm']{height:auto !important;min-height:191mm;"
+    "div[id^=etiketa]>div.ramecek{height:auto !important;min-height:191mm;"
     "padding:1mm 3mm !important}"
     "div[id^=etiketa]>br+br{display:none}"
-    "div[id^=etiketa]>div>table[style*='margin:2mm']{margin:1mm 2mm !important}"
+    "div[id^=etiketa]>div>table.pas{margin:1mm 2mm !important}"
     "img[src^='Kody/']{zoom:1.07;height:34.2mm !important;max-width:131.5mm}"
-    "div[id^=etiketa]>table[style*='height:210mm']{zoom:0.9;width:173mm !important;"
+    "div[id^=etiketa]>table.ramecek{zoom:0.9;width:173mm !important;"
     "height:218mm !important}"
-    "div[id^=etiketa]>table[style*='height:210mm']>tbody>tr>td{padding:1mm 2mm}"
-    "table[style*='height:210mm'] img[src^='Kody/']{zoom:1.19}"
+    "div[id^=etiketa]>table.ramecek>tbody>tr>td{padding:1mm 2mm}"
+    "table.ramecek img[src^='Kody/']{zoom:1.19}"
     "img[src^='Kody/'][width='244']{width:312px !important}</style>"
     "<center><br>");
 

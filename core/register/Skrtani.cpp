@@ -1,5 +1,6 @@
 #include "register/Skrtani.h"
 
+#include "common/Cisla.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "database/Hesla.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The leading whole number of a text; 0 when it has none.
-qint64 CisloNaZacatku(QStringView text)
-{
-    qint64 hodnota = 0;
-    for (qsizetype i = 0; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        hodnota = hodnota * 10 + (text[i].unicode() - u'0');
-    return hodnota;
-}
 
 // The piece (of the page split at "<tr") that names the SSCC after its first character, the
 // last such piece; -1 for none.
@@ -73,7 +65,9 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc)
         return false;
     }
 
-    const qint64 blok = CisloNaZacatku(QStringView(x).right(kratka)) / 10000;
+    const qint64 blok =
+        static_cast<qint64>(CisloNaZacatku(QStringView(x).right(kratka), TvarCisla::Cislice)) /
+        10000;
     const StrankaBloku stranka = StrankaProBlok(blok, (k.poradoveCislo - 1) / 1000);
     if (!k.slozka.existuje(stranka.stranka)) {
         k.obsluha.Zprava(u"Hledaná logistická jednotka ani příslušný archivní soubor \"evidence"_s +

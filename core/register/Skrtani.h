@@ -24,8 +24,8 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc);
 
 /// The double-click script run in every page the preview shows: a double click on a row of
 /// the page's first table sets the title to "Odstranit " + the text of the row's first cell
-/// (in a unit row its SSCC). Written for Chromium: the event comes as the handler's parameter
-/// where the original script read the browser's global event object.
+/// (in a unit row its SSCC). The handler takes the event as its parameter, because Chromium
+/// has no global event object to read it from.
 inline const QString SkriptOdstranit = QStringLiteral(
     "function odstranit() { var t = document.getElementsByTagName('table')[0]; if(t) "
     "t.ondblclick = function(e){ var src = e.target; while(src && src.tagName != 'TR') src = "

@@ -1,5 +1,6 @@
 #include "register/SoucetEvidence.h"
 
+#include "common/Cisla.h"
 #include "common/KontrolniSoucet.h"
 #include "register/StrankaEvidence.h"
 
@@ -18,15 +19,6 @@ constexpr qint64 PosunWindows = 116444736000000000LL;
 QByteArrayView BezKoncovychMezer(QByteArrayView text)
 {
     return text.first(text.size() - KoncoveMezery(text));
-}
-
-// The leading whole number of a text; no digits read as 0.
-qint64 CisloNaZacatku(QStringView text)
-{
-    qint64 hodnota = 0;
-    for (qsizetype i = 0; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i)
-        hodnota = hodnota * 10 + (text[i].unicode() - u'0');
-    return hodnota;
 }
 
 } // namespace
@@ -105,8 +97,8 @@ int soucet(QStringView cislice)
 {
     static constexpr int vahyA[7] = {11, 13, 7, 17, 23, 51, 43};
     static constexpr int vahyB[6] = {11, 13, 7, 17, 23, 51};
-    qint64 a = CisloNaZacatku(cislice.left(7));
-    qint64 b = CisloNaZacatku(cislice.mid(7, 6));
+    qint64 a = static_cast<qint64>(CisloNaZacatku(cislice.left(7), TvarCisla::Cislice));
+    qint64 b = static_cast<qint64>(CisloNaZacatku(cislice.mid(7, 6), TvarCisla::Cislice));
     int s = 0;
     // From the units up: the last weight belongs to the units digit.
     for (int i = 6; i >= 0; --i, a /= 10)

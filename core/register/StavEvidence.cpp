@@ -56,6 +56,6 @@ QString TextVychoziStranky(const QString& textStavu)
 
 QString PozadiVychoziStranky(const ProgramFolder& slozka)
 {
-    // Chromium loads a local picture by its file URL where the original took a plain path.
+    // Chromium loads a local picture only by its file URL, not by a plain path.
     return u"url('"_s + QUrl::fromLocalFile(slozka.cesta(evidence::Logo)).toString() + u"')"_s;
 }

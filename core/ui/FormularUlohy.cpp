@@ -20,21 +20,21 @@ constexpr int Index(Pole pole)
 const QString FormatData = u"dd.MM.yyyy"_s;
 const QString FormatRazitka = u"ddMMyyyy"_s;
 
-// Command11's caption through the six phases of its animation.
+// The "?" button's caption through the six phases of its animation.
 const std::array<QString, 6> FazeAnimace = {u" i"_s, u" i"_s, u"i"_s, u"i "_s, u"i "_s, u"i"_s};
 
 // The pairs of a row: the narrow left field and its right partner.
 Pole PravyPartner(Pole pole)
 {
     switch (pole) {
-    case Pole::Text1:
-        return Pole::Text11;
-    case Pole::Text5:
-        return Pole::Text10;
-    case Pole::Text3:
-        return Pole::Text8;
-    case Pole::Text7:
-        return Pole::Text9;
+    case Pole::PocetLJ:
+        return Pole::PocetOJ;
+    case Pole::PosunDodani:
+        return Pole::DatumDodani;
+    case Pole::PosunVyroby:
+        return Pole::DatumVyroby;
+    case Pole::PosunTrvanlivosti:
+        return Pole::DatumTrvanlivosti;
     default:
         return Pole::Zadne;
     }
@@ -43,14 +43,14 @@ Pole PravyPartner(Pole pole)
 Pole LevyPartner(Pole pole)
 {
     switch (pole) {
-    case Pole::Text11:
-        return Pole::Text1;
-    case Pole::Text10:
-        return Pole::Text5;
-    case Pole::Text8:
-        return Pole::Text3;
-    case Pole::Text9:
-        return Pole::Text7;
+    case Pole::PocetOJ:
+        return Pole::PocetLJ;
+    case Pole::DatumDodani:
+        return Pole::PosunDodani;
+    case Pole::DatumVyroby:
+        return Pole::PosunVyroby;
+    case Pole::DatumTrvanlivosti:
+        return Pole::PosunTrvanlivosti;
     default:
         return Pole::Zadne;
     }
@@ -58,7 +58,7 @@ Pole LevyPartner(Pole pole)
 
 bool JeTextovePole(Pole pole)
 {
-    return pole != Pole::Zadne && pole != Pole::Combo1 && pole != Pole::Combo2;
+    return pole != Pole::Zadne && pole != Pole::SeznamVyrobku && pole != Pole::SeznamOdberatelu;
 }
 
 QString TextPolozky(const Vyrobek& v)
@@ -118,42 +118,42 @@ FormularUlohy::FormularUlohy(Obsluha& obsluha, Hodiny hodiny, QObject* rodic)
         P(p).maxDelka = maxDelka;
         P(p).filtr = filtr;
     };
-    pole(Pole::Text1, 9, FiltrPole::DesetinneCislo);
-    pole(Pole::Text2, 14, FiltrPole::Zadny);
-    pole(Pole::Text3, 10, FiltrPole::CeleCislo);
-    pole(Pole::Text4, 20, FiltrPole::Zadny);
-    pole(Pole::Text5, 10, FiltrPole::CeleCislo);
-    pole(Pole::Text6, 20, FiltrPole::Zadny);
-    pole(Pole::Text7, 10, FiltrPole::CeleCislo);
-    pole(Pole::Text8, 10, FiltrPole::Datum);
-    pole(Pole::Text9, 10, FiltrPole::Datum);
-    pole(Pole::Text10, 10, FiltrPole::Datum);
-    pole(Pole::Text11, 10, FiltrPole::CeleCislo);
+    pole(Pole::PocetLJ, 9, FiltrPole::DesetinneCislo);
+    pole(Pole::Sarze, 14, FiltrPole::Zadny);
+    pole(Pole::PosunVyroby, 10, FiltrPole::CeleCislo);
+    pole(Pole::Objednavka, 20, FiltrPole::Zadny);
+    pole(Pole::PosunDodani, 10, FiltrPole::CeleCislo);
+    pole(Pole::DodaciList, 20, FiltrPole::Zadny);
+    pole(Pole::PosunTrvanlivosti, 10, FiltrPole::CeleCislo);
+    pole(Pole::DatumVyroby, 10, FiltrPole::Datum);
+    pole(Pole::DatumTrvanlivosti, 10, FiltrPole::Datum);
+    pole(Pole::DatumDodani, 10, FiltrPole::Datum);
+    pole(Pole::PocetOJ, 10, FiltrPole::CeleCislo);
 
-    L(Popisek::Label1).text = u"Výrobek:"_s;
-    L(Popisek::Label2).text = u"Počet LJ/OJ:"_s;
-    L(Popisek::Label3).text = u"Šarže:"_s;
-    L(Popisek::Label4).text = u"Datum výroby:"_s;
-    L(Popisek::Label5).text = u"Datum dodání:"_s;
-    L(Popisek::Label6).text = u"Objednávka:"_s;
-    L(Popisek::Label7).text = u"Dodací list:"_s;
-    L(Popisek::Label9).text = u"Trvanlivost do:"_s;
-    L(Popisek::Label10).text = u"Odběratel:"_s;
-    L(Popisek::Label12).text = u"(neuvedena)"_s;
-    L(Popisek::Label13).text = u"(neuveden)"_s;
-    L(Popisek::Label14).text = u"(neuvedena)"_s;
-    L(Popisek::Command9) = {u"Obnovit"_s, u"Klávesová zkratka: F5"_s, true};
-    L(Popisek::Command11).text = u"?"_s;
+    L(Popisek::Vyrobek).text = u"Výrobek:"_s;
+    L(Popisek::Pocty).text = u"Počet LJ/OJ:"_s;
+    L(Popisek::Sarze).text = u"Šarže:"_s;
+    L(Popisek::Vyroba).text = u"Datum výroby:"_s;
+    L(Popisek::Dodani).text = u"Datum dodání:"_s;
+    L(Popisek::Objednavka).text = u"Objednávka:"_s;
+    L(Popisek::DodaciList).text = u"Dodací list:"_s;
+    L(Popisek::Trvanlivost).text = u"Trvanlivost do:"_s;
+    L(Popisek::Odberatel).text = u"Odběratel:"_s;
+    L(Popisek::ZastupceObjednavky).text = u"(neuvedena)"_s;
+    L(Popisek::ZastupceDodacihoListu).text = u"(neuveden)"_s;
+    L(Popisek::ZastupceSarze).text = u"(neuvedena)"_s;
+    L(Popisek::Obnovit) = {u"Obnovit"_s, u"Klávesová zkratka: F5"_s, true};
+    L(Popisek::VysvetleniPoctu).text = u"?"_s;
 
     for (int k = 0; k < 3; ++k)
         m_slova[k].slova = SlovaOffsetu(QString());
     m_razitko = Dnes().toString(FormatRazitka);
 
-    m_timer2.setInterval(100);
-    connect(&m_timer2, &QTimer::timeout, this, &FormularUlohy::TikAnimace);
-    m_tmrCas.setInterval(60'000);
-    connect(&m_tmrCas, &QTimer::timeout, this, &FormularUlohy::TikCasu);
-    m_tmrCas.start();
+    m_animace.setInterval(100);
+    connect(&m_animace, &QTimer::timeout, this, &FormularUlohy::TikAnimace);
+    m_kontrolaPulnoci.setInterval(60'000);
+    connect(&m_kontrolaPulnoci, &QTimer::timeout, this, &FormularUlohy::TikCasu);
+    m_kontrolaPulnoci.start();
 
     ViditelnostVyrobku();
     Odvod();
@@ -216,7 +216,7 @@ void FormularUlohy::ZacniFormular()
         OdberatelVybran();
     }
     SarzeZDneska();
-    NastavAProved(Pole::Text5, u"0"_s);
+    NastavAProved(Pole::PosunDodani, u"0"_s);
 }
 
 void FormularUlohy::ObnovVyber()
@@ -239,14 +239,14 @@ UdajeFormulare FormularUlohy::Udaje() const
                     ? m_seznamVyrobku[m_vyrobek].index
                     : -1;
     u.textVyrobku = TextVyrobku();
-    u.pocetOJ = P(Pole::Text11).text;
-    u.pocetLJ = P(Pole::Text1).text;
-    u.sarze = P(Pole::Text2).text;
-    u.objednavka = P(Pole::Text4).text;
-    u.dodaciList = P(Pole::Text6).text;
-    u.dnyDodani = P(Pole::Text5).text;
-    u.dnyVyroby = P(Pole::Text3).text;
-    u.popisekData = m_popisky[static_cast<int>(Popisek::Label4)].text;
+    u.pocetOJ = P(Pole::PocetOJ).text;
+    u.pocetLJ = P(Pole::PocetLJ).text;
+    u.sarze = P(Pole::Sarze).text;
+    u.objednavka = P(Pole::Objednavka).text;
+    u.dodaciList = P(Pole::DodaciList).text;
+    u.dnyDodani = P(Pole::PosunDodani).text;
+    u.dnyVyroby = P(Pole::PosunVyroby).text;
+    u.popisekData = m_popisky[static_cast<int>(Popisek::Vyroba)].text;
     return u;
 }
 
@@ -254,13 +254,13 @@ StavMinule FormularUlohy::Minule() const
 {
     StavMinule s;
     s.odberatel = m_odberatel;
-    s.objednavka = P(Pole::Text4).text;
-    s.dodaciList = P(Pole::Text6).text;
+    s.objednavka = P(Pole::Objednavka).text;
+    s.dodaciList = P(Pole::DodaciList).text;
     s.vyrobek = m_vyrobek;
-    s.pocetLJ = P(Pole::Text1).text;
-    s.dodani = P(Pole::Text5).text;
-    s.vyroba = P(Pole::Text3).text;
-    s.sarze = P(Pole::Text2).text;
+    s.pocetLJ = P(Pole::PocetLJ).text;
+    s.dodani = P(Pole::PosunDodani).text;
+    s.vyroba = P(Pole::PosunVyroby).text;
+    s.sarze = P(Pole::Sarze).text;
     return s;
 }
 
@@ -330,35 +330,35 @@ void FormularUlohy::ViditelnostVyrobku()
     const bool standardni = !text.isEmpty() && text != NazevHeterogenni;
     const Vyrobek* v = ZvolenyVyrobek();
 
-    P(Pole::Text1).viditelne = !text.isEmpty();
-    L(Popisek::Label2).viditelny = !text.isEmpty();
-    for (const Pole p : {Pole::Text2, Pole::Text11, Pole::Text3, Pole::Text8})
+    P(Pole::PocetLJ).viditelne = !text.isEmpty();
+    L(Popisek::Pocty).viditelny = !text.isEmpty();
+    for (const Pole p : {Pole::Sarze, Pole::PocetOJ, Pole::PosunVyroby, Pole::DatumVyroby})
         P(p).viditelne = standardni;
     for (const Popisek p :
-         {Popisek::Label3, Popisek::Command9, Popisek::Command11, Popisek::Label4})
+         {Popisek::Sarze, Popisek::Obnovit, Popisek::VysvetleniPoctu, Popisek::Vyroba})
         L(p).viditelny = standardni;
     if (standardni) {
-        L(Popisek::Label2).text = u"Počet LJ/OJ:"_s;
-        L(Popisek::Label2).tip =
+        L(Popisek::Pocty).text = u"Počet LJ/OJ:"_s;
+        L(Popisek::Pocty).tip =
             u"Počet logistických jednotek (vlevo) / obchodních jednotek (vpravo)"_s;
     } else {
-        L(Popisek::Label2).text = u"Počet LJ:"_s;
-        L(Popisek::Label2).tip = u"Počet logistických jednotek"_s;
+        L(Popisek::Pocty).text = u"Počet LJ:"_s;
+        L(Popisek::Pocty).tip = u"Počet logistických jednotek"_s;
     }
     if (m_db.nastaveni.formatSarze.isEmpty())
-        L(Popisek::Command9).viditelny = false;
+        L(Popisek::Obnovit).viditelny = false;
 
     // The captions follow the product even when its values are kept: a database reload may have
     // changed the product behind the same entry.
     if (v) {
-        L(Popisek::Label4).text =
+        L(Popisek::Vyroba).text =
             v->trvanlivost == 0 && v->spotrebujte ? u"Datum balení:"_s : u"Datum výroby:"_s;
-        L(Popisek::Label9).text = v->spotrebujte ? u"Spotřebujte do:"_s : u"Trvanlivost do:"_s;
+        L(Popisek::Trvanlivost).text = v->spotrebujte ? u"Spotřebujte do:"_s : u"Trvanlivost do:"_s;
     }
     m_radekTrvanlivosti = standardni && v && v->trvanlivost != 0;
-    P(Pole::Text7).viditelne = m_radekTrvanlivosti;
-    P(Pole::Text9).viditelne = m_radekTrvanlivosti;
-    L(Popisek::Label9).viditelny = m_radekTrvanlivosti;
+    P(Pole::PosunTrvanlivosti).viditelne = m_radekTrvanlivosti;
+    P(Pole::DatumTrvanlivosti).viditelne = m_radekTrvanlivosti;
+    L(Popisek::Trvanlivost).viditelny = m_radekTrvanlivosti;
     m_zmeneno = true;
 }
 
@@ -372,8 +372,8 @@ void FormularUlohy::VyrobekVybran()
     if (!ZvolenyVyrobek())
         return;
     // The job values of a newly chosen product: made today, one logistic unit.
-    NastavAProved(Pole::Text3, u"0"_s);
-    NastavAProved(Pole::Text1, u"1"_s);
+    NastavAProved(Pole::PosunVyroby, u"0"_s);
+    NastavAProved(Pole::PocetLJ, u"1"_s);
 }
 
 // ---- texts and their change handling --------------------------------------------------------
@@ -401,43 +401,44 @@ void FormularUlohy::NastavAProved(Pole pole, const QString& text)
 
 void FormularUlohy::PoZmene(Pole pole)
 {
-    const bool vTrvanlivosti = m_fokus == Pole::Text7 || m_fokus == Pole::Text9;
+    const bool vTrvanlivosti =
+        m_fokus == Pole::PosunTrvanlivosti || m_fokus == Pole::DatumTrvanlivosti;
     const Vyrobek* v = ZvolenyVyrobek();
     switch (pole) {
-    case Pole::Text1:
-    case Pole::Text11:
+    case Pole::PocetLJ:
+    case Pole::PocetOJ:
         VazbaPoctu();
         break;
-    case Pole::Text5:
-        Vazba(Pole::Text5, Pole::Text10);
-        VyplnTextove(Pole::Text5, 0);
+    case Pole::PosunDodani:
+        Vazba(Pole::PosunDodani, Pole::DatumDodani);
+        VyplnTextove(Pole::PosunDodani, 0);
         break;
-    case Pole::Text10:
-        Vazba(Pole::Text5, Pole::Text10);
+    case Pole::DatumDodani:
+        Vazba(Pole::PosunDodani, Pole::DatumDodani);
         break;
-    case Pole::Text3:
-        Vazba(Pole::Text3, Pole::Text8);
-        VyplnTextove(Pole::Text3, 1);
+    case Pole::PosunVyroby:
+        Vazba(Pole::PosunVyroby, Pole::DatumVyroby);
+        VyplnTextove(Pole::PosunVyroby, 1);
         // Only one of the two linked rows leads at a time, so they never update each other in
         // a loop: typing in the production row moves the durability row, and back.
         if (!vTrvanlivosti && v) {
-            if (const auto dny = Offset(Pole::Text3))
-                NastavText(Pole::Text7, QString::number(*dny + v->trvanlivost));
+            if (const auto dny = Offset(Pole::PosunVyroby))
+                NastavText(Pole::PosunTrvanlivosti, QString::number(*dny + v->trvanlivost));
         }
         break;
-    case Pole::Text8:
-        Vazba(Pole::Text3, Pole::Text8);
+    case Pole::DatumVyroby:
+        Vazba(Pole::PosunVyroby, Pole::DatumVyroby);
         break;
-    case Pole::Text7:
-        Vazba(Pole::Text7, Pole::Text9);
-        VyplnTextove(Pole::Text7, 2);
+    case Pole::PosunTrvanlivosti:
+        Vazba(Pole::PosunTrvanlivosti, Pole::DatumTrvanlivosti);
+        VyplnTextove(Pole::PosunTrvanlivosti, 2);
         if (vTrvanlivosti && v) {
-            if (const auto dny = Offset(Pole::Text7))
-                NastavText(Pole::Text3, QString::number(*dny - v->trvanlivost));
+            if (const auto dny = Offset(Pole::PosunTrvanlivosti))
+                NastavText(Pole::PosunVyroby, QString::number(*dny - v->trvanlivost));
         }
         break;
-    case Pole::Text9:
-        Vazba(Pole::Text7, Pole::Text9);
+    case Pole::DatumTrvanlivosti:
+        Vazba(Pole::PosunTrvanlivosti, Pole::DatumTrvanlivosti);
         break;
     default:
         break;
@@ -449,12 +450,12 @@ void FormularUlohy::VazbaPoctu()
     const Vyrobek* v = ZvolenyVyrobek();
     if (!v)
         return;
-    if (P(Pole::Text11).znacka) {
-        if (const auto lj = PocetLJ(P(Pole::Text11).text, v->pocet))
-            NastavText(Pole::Text1, *lj);
+    if (P(Pole::PocetOJ).znacka) {
+        if (const auto lj = PocetLJ(P(Pole::PocetOJ).text, v->pocet))
+            NastavText(Pole::PocetLJ, *lj);
     } else {
-        if (const auto oj = PocetOJ(P(Pole::Text1).text, v->pocet))
-            NastavText(Pole::Text11, *oj);
+        if (const auto oj = PocetOJ(P(Pole::PocetLJ).text, v->pocet))
+            NastavText(Pole::PocetOJ, *oj);
     }
 }
 
@@ -538,24 +539,24 @@ void FormularUlohy::PresunFokusu(Pole pole)
 void FormularUlohy::ZiskalFokus(Pole pole)
 {
     switch (pole) {
-    case Pole::Text11:
+    case Pole::PocetOJ:
         P(pole).znacka = true;
         [[fallthrough]];
-    case Pole::Text1:
+    case Pole::PocetLJ:
         OznacText(pole);
-        m_timer2.start();
+        m_animace.start();
         break;
-    case Pole::Text2:
-    case Pole::Text4:
-    case Pole::Text6:
-    case Pole::Text3:
-    case Pole::Text5:
-    case Pole::Text7:
+    case Pole::Sarze:
+    case Pole::Objednavka:
+    case Pole::DodaciList:
+    case Pole::PosunVyroby:
+    case Pole::PosunDodani:
+    case Pole::PosunTrvanlivosti:
         OznacText(pole);
         break;
-    case Pole::Text8:
-    case Pole::Text9:
-    case Pole::Text10:
+    case Pole::DatumVyroby:
+    case Pole::DatumTrvanlivosti:
+    case Pole::DatumDodani:
         P(pole).znacka = true;
         break;
     default:
@@ -566,23 +567,23 @@ void FormularUlohy::ZiskalFokus(Pole pole)
 void FormularUlohy::ZtratilFokus(Pole pole)
 {
     switch (pole) {
-    case Pole::Text1:
+    case Pole::PocetLJ:
         ZastavAnimaci();
         break;
-    case Pole::Text11:
+    case Pole::PocetOJ:
         P(pole).znacka = false;
         // The OJ count is written again from the LJ count, which settles a fractional result.
-        PoZmene(Pole::Text1);
+        PoZmene(Pole::PocetLJ);
         ZastavAnimaci();
         break;
-    case Pole::Text3:
-    case Pole::Text5:
-    case Pole::Text7:
+    case Pole::PosunVyroby:
+    case Pole::PosunDodani:
+    case Pole::PosunTrvanlivosti:
         ZajistiCislo(pole);
         break;
-    case Pole::Text8:
-    case Pole::Text9:
-    case Pole::Text10:
+    case Pole::DatumVyroby:
+    case Pole::DatumTrvanlivosti:
+    case Pole::DatumDodani:
         P(pole).znacka = false;
         // The date is written again from the offset in its full form.
         PoZmene(LevyPartner(pole));
@@ -658,12 +659,12 @@ void FormularUlohy::KlikNaZastupce(Popisek zastupce)
 {
     Davka davka(*this);
     Pole pole = Pole::Zadne;
-    if (zastupce == Popisek::Label12)
-        pole = Pole::Text4;
-    else if (zastupce == Popisek::Label13)
-        pole = Pole::Text6;
-    else if (zastupce == Popisek::Label14)
-        pole = Pole::Text2;
+    if (zastupce == Popisek::ZastupceObjednavky)
+        pole = Pole::Objednavka;
+    else if (zastupce == Popisek::ZastupceDodacihoListu)
+        pole = Pole::DodaciList;
+    else if (zastupce == Popisek::ZastupceSarze)
+        pole = Pole::Sarze;
     if (pole != Pole::Zadne && P(pole).viditelne)
         PozadujFokus(pole);
 }
@@ -671,7 +672,8 @@ void FormularUlohy::KlikNaZastupce(Popisek zastupce)
 void FormularUlohy::KlikNaSlova(int i)
 {
     Davka davka(*this);
-    static constexpr std::array<Pole, 3> radky = {Pole::Text5, Pole::Text3, Pole::Text7};
+    static constexpr std::array<Pole, 3> radky = {Pole::PosunDodani, Pole::PosunVyroby,
+                                                  Pole::PosunTrvanlivosti};
     const Pole pole = radky[((i % 3) + 3) % 3];
     if (P(pole).viditelne)
         PozadujFokus(pole);
@@ -681,19 +683,19 @@ void FormularUlohy::KlikNaSlova(int i)
 
 void FormularUlohy::SarzeZDneska()
 {
-    NastavText(Pole::Text2, TextSarze(m_db.nastaveni.formatSarze, Dnes()));
+    NastavText(Pole::Sarze, TextSarze(m_db.nastaveni.formatSarze, Dnes()));
 }
 
-void FormularUlohy::Command9()
+void FormularUlohy::ObnovSarzi()
 {
     Davka davka(*this);
-    if (!L(Popisek::Command9).viditelny)
+    if (!L(Popisek::Obnovit).viditelny)
         return;
     SarzeZDneska();
-    PozadujFokus(Pole::Text2);
+    PozadujFokus(Pole::Sarze);
 }
 
-void FormularUlohy::Command11()
+void FormularUlohy::VysvetliPocty()
 {
     Davka davka(*this);
     m_obsluha.Zprava(u"Vlevo je počet logistických jednotek, vpravo počet obchodních jednotek."
@@ -701,22 +703,22 @@ void FormularUlohy::Command11()
                      u"Hodnoty se při změně vzájemně přepočítávají podle počtu nastaveného v "
                      u"databázi výrobků."_s,
                      NazevProgramu, Ikona::Informace);
-    if (P(Pole::Text1).viditelne)
-        PozadujFokus(Pole::Text1);
+    if (P(Pole::PocetLJ).viditelne)
+        PozadujFokus(Pole::PocetLJ);
 }
 
 void FormularUlohy::TikAnimace()
 {
     Davka davka(*this);
     m_faze = (m_faze + 1) % 6;
-    L(Popisek::Command11).text = FazeAnimace[m_faze];
+    L(Popisek::VysvetleniPoctu).text = FazeAnimace[m_faze];
     m_zmeneno = true;
 }
 
 void FormularUlohy::ZastavAnimaci()
 {
-    m_timer2.stop();
-    L(Popisek::Command11).text = u"?"_s;
+    m_animace.stop();
+    L(Popisek::VysvetleniPoctu).text = u"?"_s;
     m_zmeneno = true;
 }
 
@@ -726,9 +728,9 @@ void FormularUlohy::TikCasu()
     const QString razitko = Dnes().toString(FormatRazitka);
     if (razitko == m_razitko)
         return;
-    Vazba(Pole::Text7, Pole::Text9);
-    Vazba(Pole::Text5, Pole::Text10);
-    Vazba(Pole::Text3, Pole::Text8);
+    Vazba(Pole::PosunTrvanlivosti, Pole::DatumTrvanlivosti);
+    Vazba(Pole::PosunDodani, Pole::DatumDodani);
+    Vazba(Pole::PosunVyroby, Pole::DatumVyroby);
     m_razitko = razitko;
     m_zmeneno = true;
 }
@@ -740,10 +742,11 @@ void FormularUlohy::Odvod()
     const auto zastupce = [this](Popisek popisek, Pole pole) {
         L(popisek).viditelny = P(pole).viditelne && m_fokus != pole && P(pole).text.isEmpty();
     };
-    zastupce(Popisek::Label12, Pole::Text4);
-    zastupce(Popisek::Label13, Pole::Text6);
-    zastupce(Popisek::Label14, Pole::Text2);
-    const std::array<Pole, 3> radky = {Pole::Text5, Pole::Text3, Pole::Text7};
+    zastupce(Popisek::ZastupceObjednavky, Pole::Objednavka);
+    zastupce(Popisek::ZastupceDodacihoListu, Pole::DodaciList);
+    zastupce(Popisek::ZastupceSarze, Pole::Sarze);
+    const std::array<Pole, 3> radky = {Pole::PosunDodani, Pole::PosunVyroby,
+                                       Pole::PosunTrvanlivosti};
     for (int k = 0; k < 3; ++k)
         m_slova[k].viditelne = P(radky[k]).viditelne && m_fokus != radky[k];
 }
@@ -762,27 +765,27 @@ bool ObnovaFormulare::VyberVyrobek(int pozice)
 
 void ObnovaFormulare::NastavObjednavku(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text4, text);
+    m_formular.ZmenaTextu(Pole::Objednavka, text);
 }
 
 void ObnovaFormulare::NastavDodaciList(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text6, text);
+    m_formular.ZmenaTextu(Pole::DodaciList, text);
 }
 
 void ObnovaFormulare::NastavPocetLJ(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text1, text);
+    m_formular.ZmenaTextu(Pole::PocetLJ, text);
 }
 
 void ObnovaFormulare::NastavDodani(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text5, text);
+    m_formular.ZmenaTextu(Pole::PosunDodani, text);
 }
 
 void ObnovaFormulare::NastavVyrobu(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text3, text);
+    m_formular.ZmenaTextu(Pole::PosunVyroby, text);
 }
 
 void ObnovaFormulare::NastavPolohuOkna(int vlevo, int nahore, int sirka, int vyska)
@@ -797,7 +800,7 @@ void ObnovaFormulare::NastavStavOkna(int stav)
 
 void ObnovaFormulare::NastavSarzi(const QString& text)
 {
-    m_formular.ZmenaTextu(Pole::Text2, text);
+    m_formular.ZmenaTextu(Pole::Sarze, text);
 }
 
 void ObnovaFormulare::ObnovVyber()

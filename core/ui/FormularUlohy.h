@@ -25,19 +25,19 @@
 /// The controls of the form that take the focus; Zadne is any other control.
 enum class Pole {
     Zadne,
-    Text1,  ///< LJ count
-    Text2,  ///< batch
-    Text3,  ///< production or packing date: day offset
-    Text4,  ///< order number
-    Text5,  ///< delivery date: day offset
-    Text6,  ///< delivery-note number
-    Text7,  ///< durability date: day offset
-    Text8,  ///< production or packing date
-    Text9,  ///< durability date
-    Text10, ///< delivery date
-    Text11, ///< OJ count
-    Combo1, ///< product list
-    Combo2, ///< customer list
+    PocetLJ,           ///< LJ count
+    Sarze,             ///< batch
+    PosunVyroby,       ///< production or packing date: day offset
+    Objednavka,        ///< order number
+    PosunDodani,       ///< delivery date: day offset
+    DodaciList,        ///< delivery-note number
+    PosunTrvanlivosti, ///< durability date: day offset
+    DatumVyroby,       ///< production or packing date
+    DatumTrvanlivosti, ///< durability date
+    DatumDodani,       ///< delivery date
+    PocetOJ,           ///< OJ count
+    SeznamVyrobku,     ///< product list
+    SeznamOdberatelu,  ///< customer list
 };
 
 Q_DECLARE_METATYPE(Pole)
@@ -61,20 +61,20 @@ struct StavPole {
 
 /// Captions, placeholders and the two buttons of the form.
 enum class Popisek {
-    Label1,    ///< "Výrobek:"
-    Label2,    ///< the count row
-    Label3,    ///< "Šarže:"
-    Label4,    ///< the production or packing row
-    Label5,    ///< "Datum dodání:"
-    Label6,    ///< "Objednávka:"
-    Label7,    ///< "Dodací list:"
-    Label9,    ///< the durability row
-    Label10,   ///< "Odběratel:"
-    Label12,   ///< placeholder over Text4, with its box Picture5
-    Label13,   ///< placeholder over Text6, with its box Picture6
-    Label14,   ///< placeholder over Text2, with its box Picture7
-    Command9,  ///< "Obnovit": the batch from today
-    Command11, ///< "?": what the two counts mean; its caption animates
+    Vyrobek,               ///< "Výrobek:"
+    Pocty,                 ///< the count row
+    Sarze,                 ///< "Šarže:"
+    Vyroba,                ///< the production or packing row
+    Dodani,                ///< "Datum dodání:"
+    Objednavka,            ///< "Objednávka:"
+    DodaciList,            ///< "Dodací list:"
+    Trvanlivost,           ///< the durability row
+    Odberatel,             ///< "Odběratel:"
+    ZastupceObjednavky,    ///< placeholder over the empty order number, with its white box
+    ZastupceDodacihoListu, ///< placeholder over the empty delivery-note number, with its box
+    ZastupceSarze,         ///< placeholder over the empty batch, with its box
+    Obnovit,               ///< "Obnovit": the batch from today
+    VysvetleniPoctu,       ///< "?": what the two counts mean; its caption animates
 };
 
 /// One caption or button as the widgets show it.
@@ -86,7 +86,7 @@ struct StavPopisku {
     bool operator==(const StavPopisku&) const = default;
 };
 
-/// The word box of date row k (Picture9(k)): Label16(k), Label16(k+3), Label16(k+6).
+/// The word box of date row k: its three words (direction, number, noun) side by side.
 struct SlovaRadku {
     SlovaPosunu slova;
     bool viditelne = false;
@@ -136,8 +136,8 @@ public:
     int vybranyVyrobek() const { return m_vyrobek; }
     /// The field the form takes to have the focus.
     Pole fokus() const { return m_fokus; }
-    /// Timer2 runs (Command11's caption animates).
-    bool animaceBezi() const { return m_timer2.isActive(); }
+    /// The caption of the counts' help button animates.
+    bool animaceBezi() const { return m_animace.isActive(); }
     int fazeAnimace() const { return m_faze; }
     bool ponechatHodnoty() const { return m_ponechat; }
     bool preskocitOznaceni() const { return m_preskocit; }
@@ -150,9 +150,9 @@ public:
     StavMinule Minule() const;
 
     // Events the widgets forward.
-    /// Combo2: the operator chose a customer; false, with nothing changed, outside the list.
+    /// The operator chose a customer; false, with nothing changed, outside the list.
     bool VyberOdberatele(int pozice);
-    /// Combo1: the operator chose a product, or -1 none (as the last dialog may say); false,
+    /// The operator chose a product, or -1 none (as the last dialog may say); false,
     /// with nothing changed, for any other position outside the list.
     bool VyberVyrobek(int pozice);
     /// The text of a field has changed (typed, pasted or set); the same text changes nothing.
@@ -164,17 +164,19 @@ public:
     /// A key went down in a field whose selection starts at `zacatek` and is `delka` long;
     /// true when the form moved the focus and the key must do nothing more.
     bool Klavesa(Pole pole, int klavesa, int zacatek, int delka);
-    /// A click on a placeholder (Label12–Label14).
+    /// A click on a placeholder (one of the three Zastupce… captions).
     void KlikNaZastupce(Popisek zastupce);
-    /// A click on Label16(i) or on Picture9(i).
+    /// A click on word i of the word boxes (row i % 3) or on the box of row i.
     void KlikNaSlova(int i);
-    /// Command9 (and F5): the batch from today, focus into the batch. Nothing while hidden.
-    void Command9();
-    /// Command11: explains the two counts, then the focus goes into the LJ count.
-    void Command11();
-    /// Timer2 tick: the next animation phase of Command11.
+    /// The "Obnovit" button (and F5): the batch from today, focus into the batch. Nothing while
+    /// hidden.
+    void ObnovSarzi();
+    /// The "?" button: explains the two counts, then the focus goes into the LJ count.
+    void VysvetliPocty();
+    /// Animation tick: the next phase of the "?" button's caption.
     void TikAnimace();
-    /// tmrCas tick: after midnight the dates move on and the offsets keep their numbers.
+    /// Clock tick (every minute): after midnight the dates move on and the offsets keep their
+    /// numbers.
     void TikCasu();
 
 signals:
@@ -239,8 +241,8 @@ private:
     bool m_preskocit = false;
     int m_faze = 0;
     QString m_razitko;
-    QTimer m_timer2;
-    QTimer m_tmrCas;
+    QTimer m_animace;
+    QTimer m_kontrolaPulnoci;
     int m_hloubka = 0;
     bool m_zmeneno = false;
     QList<Pozadavek> m_pozadavky;

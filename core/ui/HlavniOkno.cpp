@@ -17,7 +17,7 @@ HlavniOkno::HlavniOkno(const ProgramFolder& slozka, Obsluha& obsluha, Prohlizec&
       m_sluzby(std::move(sluzby)), m_hodiny(hodiny), m_formular(obsluha, std::move(hodiny)),
       m_nahled(webTisk), m_evidence(slozka, obsluha, m_nahled, webTisk, std::move(programSoubor))
 {
-    connect(&m_nahled, &NahledTisku::Vytisknuto, this, &HlavniOkno::SpustTimer1);
+    connect(&m_nahled, &NahledTisku::Vytisknuto, this, &HlavniOkno::SpustPotvrzeni);
 }
 
 QString HlavniOkno::Titulek() const
@@ -28,8 +28,8 @@ QString HlavniOkno::Titulek() const
 
 void HlavniOkno::Nacti()
 {
-    // The original browser's page-setup header and footer had to be emptied here and put back
-    // at the end; Chromium prints neither, so there is nothing to save or restore.
+    // Chromium prints no page-setup header or footer on the label pages, so there is none to
+    // clear for the run and restore at its end.
     m_evidence.KontrolaPriStartu();
     m_db = NactiDatabazi(m_slozka, m_obsluha, false);
     m_formular.NastavDatabazi(m_db);
@@ -55,9 +55,9 @@ void HlavniOkno::Ukonci(const ObnovaFormulare::PolohaOkna& poloha, int stavOkna)
     ZalohujDatabazi(m_slozka);
 }
 
-void HlavniOkno::Command1()
+void HlavniOkno::PripravitNeboTisknout()
 {
-    if (!m_nahled.tlacitko(1).povoleno)
+    if (!m_nahled.tlacitko(TlacitkoOkna::Hlavni).povoleno)
         return;
     if (m_nahled.stav() == StavNahledu::Nahled)
         m_nahled.Vytiskni();
@@ -72,7 +72,7 @@ void HlavniOkno::PripravEtikety()
     if (obchodniJednotky < 1) {
         m_obsluha.Zprava(QStringLiteral("Počet obchodních jednotek musí být větší než 0."),
                          QStringLiteral("Etiketu nejde připravit"), Ikona::Vykricnik);
-        emit PozadujFokus(Pole::Text1);
+        emit PozadujFokus(Pole::PocetLJ);
         return;
     }
     // nearbyint rounds a half to the even neighbour; the count field holds ten digits at most.
@@ -92,7 +92,7 @@ void HlavniOkno::PripravEtikety()
     switch (vysledek.konec) {
     case VysledekTisku::Konec::Odmitnuto:
         if (vysledek.fokusNaPocet)
-            emit PozadujFokus(Pole::Text1);
+            emit PozadujFokus(Pole::PocetLJ);
         break;
     case VysledekTisku::Konec::Preruseno:
         m_tisk = VysledekTisku{};
@@ -106,51 +106,51 @@ void HlavniOkno::PripravEtikety()
     }
 }
 
-void HlavniOkno::Command2()
+void HlavniOkno::Skrtnout()
 {
-    if (m_nahled.tlacitko(2).povoleno)
+    if (m_nahled.tlacitko(TlacitkoOkna::Skrtnout).povoleno)
         m_evidence.Skrtnout(m_poradoveCislo);
 }
 
-void HlavniOkno::Command3()
+void HlavniOkno::Storno()
 {
-    if (m_nahled.tlacitko(3).povoleno)
+    if (m_nahled.tlacitko(TlacitkoOkna::Storno).povoleno)
         m_nahled.ResetFormulare(PrazdnaStranka);
 }
 
-void HlavniOkno::Command4()
+void HlavniOkno::Aktualni()
 {
-    if (m_nahled.tlacitko(4).povoleno)
+    if (m_nahled.tlacitko(TlacitkoOkna::Aktualni).povoleno)
         m_evidence.Aktualni();
 }
 
-void HlavniOkno::Command5()
+void HlavniOkno::Archiv()
 {
-    if (m_nahled.tlacitko(5).povoleno)
+    if (m_nahled.tlacitko(TlacitkoOkna::Archiv).povoleno)
         m_evidence.Archiv();
 }
 
-void HlavniOkno::Command6()
+void HlavniOkno::Napoveda()
 {
     const QString napoveda = QStringLiteral("\\Napoveda\\napoveda.html");
     m_sluzby.otevriOdkaz(
         m_slozka.cesta(m_slozka.existuje(napoveda) ? napoveda : QStringLiteral("\\Napoveda.doc")));
 }
 
-void HlavniOkno::Command7()
+void HlavniOkno::Priblizeni()
 {
-    if (m_nahled.tlacitko(7).povoleno)
+    if (m_nahled.tlacitko(TlacitkoOkna::Priblizeni).povoleno)
         m_nahled.Priblizeni();
 }
 
-void HlavniOkno::Command8()
+void HlavniOkno::WeboveStranky()
 {
     m_sluzby.otevriOdkaz(QString::fromUtf8(konfigurace::WebVyrobce));
 }
 
-void HlavniOkno::Command10()
+void HlavniOkno::EditorDatabaze()
 {
-    if (!m_nahled.tlacitko(10).povoleno)
+    if (!m_nahled.tlacitko(TlacitkoOkna::EditorDatabaze).povoleno)
         return;
     m_obsluha.Zprava(QStringLiteral("Editor databáze není v této verzi programu k dispozici. "
                                     "Databázi lze upravit v souborech vyrobky.txt, "
@@ -169,43 +169,43 @@ bool HlavniOkno::Klavesa(int klavesa)
     switch (klavesa) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Command1();
+        PripravitNeboTisknout();
         return true;
     case Qt::Key_Escape:
-        Command3();
+        Storno();
         return true;
     case Qt::Key_F1:
-        Command6();
+        Napoveda();
         return true;
     case Qt::Key_F2:
-        Command5();
+        Archiv();
         return true;
     case Qt::Key_F3:
-        Command4();
+        Aktualni();
         return true;
     case Qt::Key_F4:
-        Command10();
+        EditorDatabaze();
         return true;
     case Qt::Key_F5:
-        if (m_nahled.tlacitko(9).povoleno && m_formular.popisek(Popisek::Command9).viditelny &&
-            m_nahled.formularPovolen())
-            m_formular.Command9();
+        if (m_nahled.tlacitko(TlacitkoOkna::Obnovit).povoleno &&
+            m_formular.popisek(Popisek::Obnovit).viditelny && m_nahled.formularPovolen())
+            m_formular.ObnovSarzi();
         return true;
     case Qt::Key_F6:
         UkazSlozkuProgramu();
         return true;
     case Qt::Key_F8:
-        Command2();
+        Skrtnout();
         return true;
     case Qt::Key_F9:
-        Command8();
+        WeboveStranky();
         return true;
     default:
         return false;
     }
 }
 
-void HlavniOkno::Timer1()
+void HlavniOkno::PotvrdTisk()
 {
     m_evidence.PotvrdTisk(m_tisk, m_db.nastaveni.etiketNaPaletu, m_poradoveCislo);
 }

@@ -60,29 +60,29 @@ public:
     /// (0 normal, 1 minimised, 2 maximised), then the backup of the database.
     void Ukonci(const ObnovaFormulare::PolohaOkna& poloha, int stavOkna);
 
-    /// Command1: prepares the labels, or prints them in the preview.
-    void Command1();
-    /// Command2 "Škrtnout" (F8).
-    void Command2();
-    /// Command3 "Storno" (Esc): back to the blank page.
-    void Command3();
-    /// Command4 "Aktuální" (F3) and Command5 "Archiv" (F2).
-    void Command4();
-    void Command5();
-    /// Command6 "Nápověda" (F1).
-    void Command6();
-    /// Command7: zoom of the preview.
-    void Command7();
-    /// Command8 "Webové stránky" (F9).
-    void Command8();
-    /// Command10 "Editor databáze" (F4).
-    void Command10();
+    /// The main button (Enter): prepares the labels, or prints them in the preview.
+    void PripravitNeboTisknout();
+    /// "Škrtnout" (F8).
+    void Skrtnout();
+    /// "Storno" (Esc): back to the blank page.
+    void Storno();
+    /// "Aktuální" (F3) and "Archiv" (F2).
+    void Aktualni();
+    void Archiv();
+    /// "Nápověda" (F1).
+    void Napoveda();
+    /// "Přiblížit" / "Oddálit": zoom of the preview.
+    void Priblizeni();
+    /// "Webové stránky" (F9).
+    void WeboveStranky();
+    /// "Editor databáze" (F4).
+    void EditorDatabaze();
     /// F6: the program folder in the file manager.
     void UkazSlozkuProgramu();
     /// A key the window sees before its controls (Qt::Key_…); true when it was handled.
     bool Klavesa(int klavesa);
-    /// Timer1: five seconds after printing, the print confirmation.
-    void Timer1();
+    /// Five seconds after printing (the confirmation timer): the print confirmation.
+    void PotvrdTisk();
     /// The browser's title changed; the register and the blank page listen.
     void TitulekZmenen(const QString& titulek);
     /// The browser has loaded a page.
@@ -90,7 +90,7 @@ public:
 
 signals:
     /// Start the confirmation timer (5000 ms, once).
-    void SpustTimer1();
+    void SpustPotvrzeni();
     /// A label job composes more than 50 units: how far it is.
     void Prubeh(int hotovo, int celkem);
     /// The focus goes to a field of the form.

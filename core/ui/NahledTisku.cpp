@@ -9,23 +9,23 @@ const QString priblizit = QStringLiteral("Přiblížit");
 
 NahledTisku::NahledTisku(Prohlizec& webTisk, QObject* rodic) : QObject(rodic), m_web(webTisk)
 {
-    m_tlacitka[1].popisek = pripravit;
-    m_tlacitka[2].popisek = QStringLiteral("Škrtnout");
-    m_tlacitka[3].popisek = QStringLiteral("Storno");
-    m_tlacitka[4].popisek = QStringLiteral("Aktuální");
-    m_tlacitka[5].popisek = QStringLiteral("Archiv");
-    m_tlacitka[6].popisek = QStringLiteral("Nápověda");
-    m_tlacitka[7].popisek = priblizit;
-    m_tlacitka[8].popisek = QStringLiteral("Webové stránky");
-    m_tlacitka[9].popisek = QStringLiteral("Obnovit");
-    m_tlacitka[10].popisek = QStringLiteral("Editor databáze");
-    m_tlacitka[11].popisek = QStringLiteral("?");
+    T(TlacitkoOkna::Hlavni).popisek = pripravit;
+    T(TlacitkoOkna::Skrtnout).popisek = QStringLiteral("Škrtnout");
+    T(TlacitkoOkna::Storno).popisek = QStringLiteral("Storno");
+    T(TlacitkoOkna::Aktualni).popisek = QStringLiteral("Aktuální");
+    T(TlacitkoOkna::Archiv).popisek = QStringLiteral("Archiv");
+    T(TlacitkoOkna::Napoveda).popisek = QStringLiteral("Nápověda");
+    T(TlacitkoOkna::Priblizeni).popisek = priblizit;
+    T(TlacitkoOkna::WeboveStranky).popisek = QStringLiteral("Webové stránky");
+    T(TlacitkoOkna::Obnovit).popisek = QStringLiteral("Obnovit");
+    T(TlacitkoOkna::EditorDatabaze).popisek = QStringLiteral("Editor databáze");
+    T(TlacitkoOkna::VysvetleniPoctu).popisek = QStringLiteral("?");
 }
 
-void NahledTisku::NastavPovoleni(std::initializer_list<int> tlacitka, bool povoleno)
+void NahledTisku::NastavPovoleni(std::initializer_list<TlacitkoOkna> tlacitka, bool povoleno)
 {
-    for (const int cislo : tlacitka)
-        m_tlacitka[cislo].povoleno = povoleno;
+    for (const TlacitkoOkna t : tlacitka)
+        T(t).povoleno = povoleno;
 }
 
 void NahledTisku::ResetFormulare(const QString& stranka)
@@ -35,9 +35,13 @@ void NahledTisku::ResetFormulare(const QString& stranka)
     else
         m_web.Otevri(stranka);
     m_stav = StavNahledu::Priprava;
-    m_tlacitka[1].popisek = pripravit;
-    NastavPovoleni({1, 2, 3, 4, 5, 7, 9, 10, 11}, true);
-    m_tlacitka[7].popisek = priblizit;
+    T(TlacitkoOkna::Hlavni).popisek = pripravit;
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Skrtnout, TlacitkoOkna::Storno,
+                    TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv, TlacitkoOkna::Priblizeni,
+                    TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
+                    TlacitkoOkna::VysvetleniPoctu},
+                   true);
+    T(TlacitkoOkna::Priblizeni).popisek = priblizit;
     m_formularPovolen = true;
     emit Zmeneno();
 }
@@ -45,8 +49,12 @@ void NahledTisku::ResetFormulare(const QString& stranka)
 void NahledTisku::ZacniSkladani()
 {
     m_stav = StavNahledu::Skladani;
-    NastavPovoleni({1, 2, 3, 4, 5, 7, 9, 10, 11}, false);
-    m_tlacitka[1].popisek = QStringLiteral("Připravuji etikety…");
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Skrtnout, TlacitkoOkna::Storno,
+                    TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv, TlacitkoOkna::Priblizeni,
+                    TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
+                    TlacitkoOkna::VysvetleniPoctu},
+                   false);
+    T(TlacitkoOkna::Hlavni).popisek = QStringLiteral("Připravuji etikety…");
     m_formularPovolen = false;
     emit Zmeneno();
 }
@@ -55,9 +63,9 @@ void NahledTisku::UkazTiskovouStranku(const QString& cestaStranky, bool ptatSeNa
 {
     m_stav = StavNahledu::Nahled;
     m_sDialogem = ptatSeNaTiskarnu;
-    NastavPovoleni({1, 3, 7}, true);
-    NastavPovoleni({2, 4, 5}, false);
-    m_tlacitka[1].popisek =
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni}, true);
+    NastavPovoleni({TlacitkoOkna::Skrtnout, TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv}, false);
+    T(TlacitkoOkna::Hlavni).popisek =
         ptatSeNaTiskarnu ? QStringLiteral("Vytisknout…") : QStringLiteral("Vytisknout");
     emit Zmeneno();
     m_web.Otevri(cestaStranky);
@@ -67,9 +75,13 @@ void NahledTisku::UkazTiskovouStranku(const QString& cestaStranky, bool ptatSeNa
 VysledekTiskuStranky NahledTisku::Vytiskni()
 {
     m_stav = StavNahledu::Tisk;
-    NastavPovoleni({1, 2, 3, 4, 5, 7, 9, 10, 11}, false);
-    const QString popisek = m_tlacitka[1].popisek;
-    m_tlacitka[1].popisek = QStringLiteral("Tisknu…");
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Skrtnout, TlacitkoOkna::Storno,
+                    TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv, TlacitkoOkna::Priblizeni,
+                    TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
+                    TlacitkoOkna::VysvetleniPoctu},
+                   false);
+    const QString popisek = T(TlacitkoOkna::Hlavni).popisek;
+    T(TlacitkoOkna::Hlavni).popisek = QStringLiteral("Tisknu…");
     emit Zmeneno();
     const VysledekTiskuStranky vysledek = m_web.Vytiskni(m_sDialogem);
     m_web.Zaostri();
@@ -78,7 +90,7 @@ VysledekTiskuStranky NahledTisku::Vytiskni()
     } else {
         // Nothing was printed (cancelled, no printer, a failure the operator was told of):
         // there is nothing to confirm, and the same pages stay ready to print.
-        m_tlacitka[1].popisek = popisek;
+        T(TlacitkoOkna::Hlavni).popisek = popisek;
         VratDoNahledu();
     }
     return vysledek;
@@ -87,15 +99,15 @@ VysledekTiskuStranky NahledTisku::Vytiskni()
 void NahledTisku::VratDoNahledu()
 {
     m_stav = StavNahledu::Nahled;
-    NastavPovoleni({1, 3, 7}, true);
-    m_tlacitka[1].popisek =
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni}, true);
+    T(TlacitkoOkna::Hlavni).popisek =
         m_sDialogem ? QStringLiteral("Vytisknout…") : QStringLiteral("Vytisknout");
     emit Zmeneno();
 }
 
 void NahledTisku::Priblizeni()
 {
-    m_tlacitka[7].popisek = priblizeno() ? priblizit : QStringLiteral("Oddálit");
+    T(TlacitkoOkna::Priblizeni).popisek = priblizeno() ? priblizit : QStringLiteral("Oddálit");
     emit Zmeneno();
     emit Rozvrhnout();
     m_web.Zaostri();

@@ -23,6 +23,22 @@ enum class StavNahledu {
     Tisk,     ///< the page is being printed, then the print is confirmed
 };
 
+/// The buttons of the main window. A value is the number N of the widget's object name
+/// "CommandN", which the window and its tests find the widgets by.
+enum class TlacitkoOkna {
+    Hlavni = 1,          ///< "Připravit etikety", in the preview "Vytisknout"
+    Skrtnout = 2,        ///< "Škrtnout"
+    Storno = 3,          ///< "Storno"
+    Aktualni = 4,        ///< "Aktuální"
+    Archiv = 5,          ///< "Archiv"
+    Napoveda = 6,        ///< "Nápověda"
+    Priblizeni = 7,      ///< "Přiblížit" / "Oddálit"
+    WeboveStranky = 8,   ///< "Webové stránky"
+    Obnovit = 9,         ///< "Obnovit": the batch from today
+    EditorDatabaze = 10, ///< "Editor databáze"
+    VysvetleniPoctu = 11 ///< "?": what the two counts mean
+};
+
 /// One button as the window shows it.
 struct StavTlacitka {
     QString popisek;
@@ -38,15 +54,22 @@ public:
     explicit NahledTisku(Prohlizec& webTisk, QObject* rodic = nullptr);
 
     StavNahledu stav() const { return m_stav; }
-    /// Command1 … Command11 by number (1–11).
-    const StavTlacitka& tlacitko(int cislo) const { return m_tlacitka.at(cislo); }
+    /// What one button shows and whether it can be pressed.
+    const StavTlacitka& tlacitko(TlacitkoOkna t) const
+    {
+        return m_tlacitka.at(static_cast<int>(t));
+    }
     /// Whether the job form's fields and lists take input (and their captions look normal).
     bool formularPovolen() const { return m_formularPovolen; }
-    /// Command1's left edge and width in twips: wide for preparing, narrower for printing.
-    int levyOkrajCommand1() const { return m_stav == StavNahledu::Priprava ? 240 : 1410; }
-    int sirkaCommand1() const { return m_stav == StavNahledu::Priprava ? 4725 : 3555; }
-    /// True while the preview is zoomed in (Command7 reads "Oddálit").
-    bool priblizeno() const { return m_tlacitka[7].popisek == QStringLiteral("Oddálit"); }
+    /// The main button's left edge and width in twips: wide for preparing, narrower for
+    /// printing.
+    int levyOkrajHlavnihoTlacitka() const { return m_stav == StavNahledu::Priprava ? 240 : 1410; }
+    int sirkaHlavnihoTlacitka() const { return m_stav == StavNahledu::Priprava ? 4725 : 3555; }
+    /// True while the preview is zoomed in (the zoom button reads "Oddálit").
+    bool priblizeno() const
+    {
+        return tlacitko(TlacitkoOkna::Priblizeni).popisek == QStringLiteral("Oddálit");
+    }
 
     /// Back to preparing: shows the page (the blank page, or the register), enables the form.
     void ResetFormulare(const QString& stranka);
@@ -55,12 +78,12 @@ public:
     /// A job is done: shows the print page file and offers printing, with the dialog when the
     /// settings ask for the printer first.
     void UkazTiskovouStranku(const QString& cestaStranky, bool ptatSeNaTiskarnu);
-    /// Command1 in the preview: prints. The print confirmation follows (Timer1) only when the
+    /// The main button in the preview: prints. The print confirmation follows only when the
     /// pages went to a printer; otherwise the preview is offered again.
     VysledekTiskuStranky Vytiskni();
     /// The operator said the print was not right: the same pages can be printed again.
     void VratDoNahledu();
-    /// Command7: zooms the preview in or out.
+    /// The zoom button: zooms the preview in or out.
     void Priblizeni();
     /// The register to be shown next highlights its last rows.
     void NastavZvyrazneni(int radku) { m_zvyraznitRadku = radku; }
@@ -77,7 +100,8 @@ signals:
     void Vytisknuto();
 
 private:
-    void NastavPovoleni(std::initializer_list<int> tlacitka, bool povoleno);
+    void NastavPovoleni(std::initializer_list<TlacitkoOkna> tlacitka, bool povoleno);
+    StavTlacitka& T(TlacitkoOkna t) { return m_tlacitka.at(static_cast<int>(t)); }
 
     Prohlizec& m_web;
     StavNahledu m_stav = StavNahledu::Priprava;

@@ -27,23 +27,23 @@ public:
     /// ends the program (throws KonecProgramu).
     void KontrolaPriStartu();
 
-    /// Timer1_Timer: asks whether all labels of the job printed correctly; on Yes checks the
-    /// register, enters the job's rows (rotating full pages into the archive), seals it,
-    /// refreshes the backups, advances poradoveCislo by the number of units, rebuilds the
-    /// status panel and shows the register with the new rows highlighted; on No (or when the
-    /// register cannot be written, which the operator is told) returns to the print preview.
-    /// True when the units were registered.
+    /// Five seconds after printing: asks whether all labels of the job printed correctly; on
+    /// Yes checks the register, enters the job's rows (rotating full pages into the archive),
+    /// seals it, refreshes the backups, advances poradoveCislo by the number of units, rebuilds
+    /// the status panel and shows the register with the new rows highlighted; on No (or when
+    /// the register cannot be written, which the operator is told) returns to the print
+    /// preview. True when the units were registered.
     bool PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence, quint8 etiketNaPaletu,
                     qint32& poradoveCislo);
     /// PotvrdTisk of a finished label job.
     bool PotvrdTisk(const VysledekTisku& tisk, quint8 etiketNaPaletu, qint32& poradoveCislo);
 
-    /// Command4 "Aktuální" (F3): shows the current register page scrolled to its end.
+    /// "Aktuální" (F3): shows the current register page scrolled to its end.
     void Aktualni();
-    /// Command5 "Archiv" (F2): shows the archive index scrolled to its end.
+    /// "Archiv" (F2): shows the archive index scrolled to its end.
     void Archiv();
 
-    /// Command2 "Škrtnout" (F8): asks for the SSCC and crosses the unit out; refreshes a shown
+    /// "Škrtnout" (F8): asks for the SSCC and crosses the unit out; refreshes a shown
     /// register page. True when a page was rewritten.
     bool Skrtnout(qint32 poradoveCislo);
 

@@ -52,8 +52,8 @@ std::optional<QString> PocetLJ(QStringView pocetOJ, int naPalete)
 {
     if (naPalete == 0)
         return std::nullopt;
-    // Single precision, as the counts have always been computed: 100 / 30 is 3,33333, and
-    // 3,33333 × 30 rounds back to 100.
+    // Single precision, so that the two counts stay each other's inverse: 100 / 30 is 3,33333,
+    // and 3,33333 × 30 rounds back to 100.
     const float podil = CisloZTextu(pocetOJ) / static_cast<float>(naPalete);
     if (!std::isfinite(podil))
         return std::nullopt;

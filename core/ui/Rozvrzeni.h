@@ -14,27 +14,27 @@ struct VstupRozvrzeni {
     int sirka = 0; ///< inner width of the window
     int vyska = 0; ///< inner height
     bool maximalizovano = false;
-    bool priblizeno = false;    ///< Command7 reads "Oddálit"
+    bool priblizeno = false;    ///< the zoom button reads "Oddálit"
     bool stranaEtiket = false;  ///< the preview shows a label page
     int okraj = 16;             ///< the outer margin: the top of the customer list
-    int levyOkrajNahledu = 344; ///< Picture2's left edge
+    int levyOkrajNahledu = 344; ///< the preview panel's left edge
     int horniOkrajNahledu = 101;
-    int vyskaPanelu = 0; ///< Picture1's height
+    int vyskaPanelu = 0; ///< the bottom panel's height
 };
 
 struct Rozvrzeni {
     int sirka = 0; ///< the inner width after snapping to the minimum
     int vyska = 0;
-    int sirkaNahledu = 0; ///< Picture2
+    int sirkaNahledu = 0; ///< the preview panel
     int vyskaNahledu = 0;
-    int sirkaProhlizece = 0; ///< webTisk: 4 px more, its own border clipped by the panel
+    int sirkaProhlizece = 0; ///< the browser: 4 px more, its own border clipped by the panel
     int vyskaProhlizece = 0;
     int sirkaRamecku = 0; ///< the frame drawn around the panel: 2 px more
     int vyskaRamecku = 0;
-    bool priblizeniViditelne = false;      ///< Command7 only where the preview is narrow
+    bool priblizeniViditelne = false;      ///< the zoom button only where the preview is narrow
     std::optional<double> zvetseniStranky; ///< the zoom of a label page's first element
-    int horniOkrajPanelu = 0;              ///< Picture1
-    int horniOkrajEvidence = 0;            ///< Frame1
+    int horniOkrajPanelu = 0;              ///< the bottom panel
+    int horniOkrajEvidence = 0;            ///< the register frame
 };
 
 /// The layout of the window for its size and what the preview shows.

@@ -2,8 +2,56 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The two leading-number readers CisloNaZacatku took the place of, as the oracle that its
+// shapes Tecka and Cislice read every text as they did, to the bit.
+double SectenePoCislicich(QStringView text)
+{
+    const auto mezera = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype i = 0;
+    while (i < text.size() && mezera(text[i]))
+        ++i;
+    double znamenko = 1;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        znamenko = text[i] == u'-' ? -1 : 1;
+        ++i;
+    }
+    double hodnota = 0;
+    double rad = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (mezera(c))
+            continue;
+        if (c == u'.' && rad == 0) {
+            rad = 0.1;
+        } else if (c >= u'0' && c <= u'9') {
+            if (rad == 0) {
+                hodnota = hodnota * 10 + (c.unicode() - u'0');
+            } else {
+                hodnota += rad * (c.unicode() - u'0');
+                rad /= 10;
+            }
+        } else {
+            break;
+        }
+    }
+    return znamenko * hodnota;
+}
+
+qint64 UvodniCislice(QStringView text)
+{
+    qint64 hodnota = 0;
+    for (qsizetype i = 0; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        hodnota = hodnota * 10 + (text[i].unicode() - u'0');
+    return hodnota;
+}
+
+} // namespace
 
 class TestCisla : public QObject {
     Q_OBJECT
@@ -15,6 +63,9 @@ private slots:
     void tellsNumbers();
     void wholeNumbersInRange_data();
     void wholeNumbersInRange();
+    void leadingNumbersByShape_data();
+    void leadingNumbersByShape();
+    void shapesReadAsTheReadersTheyReplaced();
 };
 
 void TestCisla::readsNumbersFromText_data()
@@ -121,6 +172,71 @@ void TestCisla::wholeNumbersInRange()
     QCOMPARE(cislo.has_value(), valid);
     if (valid)
         QCOMPARE(*cislo, value);
+}
+
+void TestCisla::leadingNumbersByShape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tvar");
+    QTest::addColumn<double>("value");
+
+    const int cislice = static_cast<int>(TvarCisla::Cislice);
+    const int tecka = static_cast<int>(TvarCisla::Tecka);
+    const int teckaNeboCarka = static_cast<int>(TvarCisla::TeckaNeboCarka);
+    // clang-format off
+    QTest::newRow("digits: a blank ends them") << "12 3" << cislice << 12.0;
+    QTest::newRow("digits: no sign") << "-5" << cislice << 0.0;
+    QTest::newRow("digits: no decimals") << "12.5" << cislice << 12.0;
+    QTest::newRow("digits: no leading blank") << " 7" << cislice << 0.0;
+    QTest::newRow("digits: fourteen") << "85912345678901" << cislice << 85912345678901.0;
+    QTest::newRow("point: blanks between digits") << " 1 2.5" << tecka << 12.5;
+    QTest::newRow("point: a comma ends it") << "1,5" << tecka << 1.0;
+    QTest::newRow("point: a line feed ends it") << "1\n2" << tecka << 1.0;
+    QTest::newRow("point: sign after blanks") << " -3" << tecka << -3.0;
+    QTest::newRow("point: summed digit by digit") << "2.35" << tecka << 2.3499999999999996;
+    QTest::newRow("point: negative zero") << "-0" << tecka << -0.0;
+    QTest::newRow("point or comma: a line feed is a blank") << "1\n2" << teckaNeboCarka << 12.0;
+    QTest::newRow("point or comma: correctly rounded") << "2.35" << teckaNeboCarka << 2.35;
+    QTest::newRow("point or comma: no negative zero") << "-0" << teckaNeboCarka << 0.0;
+    QTest::newRow("point or comma: comma") << "-2,5 kg" << teckaNeboCarka << -2.5;
+    // clang-format on
+}
+
+void TestCisla::leadingNumbersByShape()
+{
+    QFETCH(QString, text);
+    QFETCH(int, tvar);
+    QFETCH(double, value);
+    const double cislo = CisloNaZacatku(text, static_cast<TvarCisla>(tvar));
+    // To the bit: a negative zero and the last bit of a summed fraction count.
+    QCOMPARE(std::bit_cast<quint64>(cislo), std::bit_cast<quint64>(value));
+}
+
+void TestCisla::shapesReadAsTheReadersTheyReplaced()
+{
+    // Every text of up to five characters of digits, separators, signs, blanks and a letter.
+    const QString znaky = QStringLiteral("0159.,-+ \t\na");
+    QList<QString> texty = {QString()};
+    for (qsizetype od = 0, delka = 0; delka < 5; ++delka) {
+        const qsizetype konec = texty.size();
+        for (qsizetype i = od; i < konec; ++i) {
+            for (const QChar z : znaky)
+                texty.append(texty[i] + z);
+        }
+        od = konec;
+    }
+    for (const QString& text : std::as_const(texty)) {
+        const double tecka = CisloNaZacatku(text, TvarCisla::Tecka);
+        if (std::bit_cast<quint64>(tecka) != std::bit_cast<quint64>(SectenePoCislicich(text)))
+            QFAIL(qPrintable(QStringLiteral("Tecka reads differently: \"%1\"").arg(text)));
+        const double cislice = CisloNaZacatku(text, TvarCisla::Cislice);
+        if (std::bit_cast<quint64>(cislice) !=
+            std::bit_cast<quint64>(static_cast<double>(UvodniCislice(text))))
+            QFAIL(qPrintable(QStringLiteral("Cislice reads differently: \"%1\"").arg(text)));
+        const double presne = CisloNaZacatku(text, TvarCisla::TeckaNeboCarka);
+        if (std::bit_cast<quint64>(presne) != std::bit_cast<quint64>(PresneCisloZTextu(text)))
+            QFAIL(qPrintable(QStringLiteral("TeckaNeboCarka reads differently: \"%1\"").arg(text)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCisla)

@@ -163,10 +163,10 @@ void TestEvidence::answerNoLeavesEverythingAsItWas()
     QVERIFY(Snimkuj(slozka) == predtim); // contents and times
     // The same pages can be printed again.
     QCOMPARE(okno.nahled.stav(), StavNahledu::Nahled);
-    QCOMPARE(okno.nahled.tlacitko(1).popisek, QStringLiteral("Vytisknout"));
-    QVERIFY(okno.nahled.tlacitko(1).povoleno);
-    QVERIFY(okno.nahled.tlacitko(3).povoleno);
-    QVERIFY(okno.nahled.tlacitko(7).povoleno);
+    QCOMPARE(okno.nahled.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Vytisknout"));
+    QVERIFY(okno.nahled.tlacitko(TlacitkoOkna::Hlavni).povoleno);
+    QVERIFY(okno.nahled.tlacitko(TlacitkoOkna::Storno).povoleno);
+    QVERIFY(okno.nahled.tlacitko(TlacitkoOkna::Priblizeni).povoleno);
 }
 
 void TestEvidence::rotatesAtEveryThousand_data()
@@ -301,8 +301,8 @@ void TestEvidence::showsCurrentPageAndIndexScrolledToTheirEnd_data()
 {
     QTest::addColumn<bool>("archiv");
     QTest::addColumn<QString>("soubor");
-    QTest::newRow("Command4 Aktuální") << false << E;
-    QTest::newRow("Command5 Archiv") << true << A;
+    QTest::newRow("Aktuální") << false << E;
+    QTest::newRow("Archiv") << true << A;
 }
 
 void TestEvidence::showsCurrentPageAndIndexScrolledToTheirEnd()
@@ -378,7 +378,8 @@ void TestEvidence::registrationTimeIsTheIndexTime()
 {
     TestFolder slozka = Instalace(10);
     NastavCas(slozka, A, QDateTime(QDate(2026, 12, 5), QTime(9, 7, 3)));
-    QVERIFY(Vypocet(slozka.folder()).stav == VysledekZapisu::Stav::Provedeno); // the index is sealed with its content, not its time
+    QVERIFY(Vypocet(slozka.folder()).stav ==
+            VysledekZapisu::Stav::Provedeno); // the index is sealed with its content, not its time
     Okno okno(slozka);
     qint32 poradi = 11;
     OcekavejOtazku(okno.obsluha, 1).answer(Tlacitko::Ano);

@@ -113,17 +113,32 @@ struct Stojan {
     QString T(Pole pole) const { return f->pole(pole).text; }
 };
 
-/// A field's name as the window calls it.
+/// A field's name as its Pole value is spelt.
 inline QString Jmeno(Pole pole)
 {
-    static const QStringList jmena = {u"Zadne"_s,  u"Text1"_s,  u"Text2"_s,  u"Text3"_s, u"Text4"_s,
-                                      u"Text5"_s,  u"Text6"_s,  u"Text7"_s,  u"Text8"_s, u"Text9"_s,
-                                      u"Text10"_s, u"Text11"_s, u"Combo1"_s, u"Combo2"_s};
+    // clang-format off
+    static const QStringList jmena = {
+        u"Zadne"_s,
+        u"PocetLJ"_s,
+        u"Sarze"_s,
+        u"PosunVyroby"_s,
+        u"Objednavka"_s,
+        u"PosunDodani"_s,
+        u"DodaciList"_s,
+        u"PosunTrvanlivosti"_s,
+        u"DatumVyroby"_s,
+        u"DatumTrvanlivosti"_s,
+        u"DatumDodani"_s,
+        u"PocetOJ"_s,
+        u"SeznamVyrobku"_s,
+        u"SeznamOdberatelu"_s,
+    };
+    // clang-format on
     return jmena.at(static_cast<int>(pole));
 }
 
-/// The focus and selection moves the form asks of the widgets, in order: "fokus Text11",
-/// "oznac Text11 0 0" (field, start, length).
+/// The focus and selection moves the form asks of the widgets, in order: "fokus PocetOJ",
+/// "oznac PocetOJ 0 0" (field, start, length).
 struct Pozadavky {
     QStringList seznam;
 

@@ -58,21 +58,21 @@ void TestFormular::startFillsTheForm()
     QCOMPARE(f.vybranyOdberatel(), Alfa);
     QCOMPARE(f.vybranyVyrobek(), 0);
     QCOMPARE(f.seznamVyrobku().first().text, u"Eidam"_s);
-    QCOMPARE(s.T(Pole::Text1), u"1"_s);
-    QCOMPARE(s.T(Pole::Text11), u"40"_s);
-    QCOMPARE(s.T(Pole::Text2), u"261205"_s);
-    QCOMPARE(s.T(Pole::Text3), u"0"_s);
-    QCOMPARE(s.T(Pole::Text8), u"05.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text7), u"10"_s);
-    QCOMPARE(s.T(Pole::Text9), u"15.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text5), u"0"_s);
-    QCOMPARE(s.T(Pole::Text10), u"05.12.2026"_s);
-    QVERIFY(f.popisek(Popisek::Label12).viditelny);  // empty order number
-    QVERIFY(f.popisek(Popisek::Label13).viditelny);  // empty delivery note
-    QVERIFY(!f.popisek(Popisek::Label14).viditelny); // the batch is filled
-    QCOMPARE(f.popisek(Popisek::Command9),
+    QCOMPARE(s.T(Pole::PocetLJ), u"1"_s);
+    QCOMPARE(s.T(Pole::PocetOJ), u"40"_s);
+    QCOMPARE(s.T(Pole::Sarze), u"261205"_s);
+    QCOMPARE(s.T(Pole::PosunVyroby), u"0"_s);
+    QCOMPARE(s.T(Pole::DatumVyroby), u"05.12.2026"_s);
+    QCOMPARE(s.T(Pole::PosunTrvanlivosti), u"10"_s);
+    QCOMPARE(s.T(Pole::DatumTrvanlivosti), u"15.12.2026"_s);
+    QCOMPARE(s.T(Pole::PosunDodani), u"0"_s);
+    QCOMPARE(s.T(Pole::DatumDodani), u"05.12.2026"_s);
+    QVERIFY(f.popisek(Popisek::ZastupceObjednavky).viditelny);    // empty order number
+    QVERIFY(f.popisek(Popisek::ZastupceDodacihoListu).viditelny); // empty delivery note
+    QVERIFY(!f.popisek(Popisek::ZastupceSarze).viditelny);        // the batch is filled
+    QCOMPARE(f.popisek(Popisek::Obnovit),
              (StavPopisku{u"Obnovit"_s, u"Klávesová zkratka: F5"_s, true}));
-    QCOMPARE(f.popisek(Popisek::Command11).text, u"?"_s);
+    QCOMPARE(f.popisek(Popisek::VysvetleniPoctu).text, u"?"_s);
     QVERIFY(!f.ponechatHodnoty());
     QCOMPARE(f.denniRazitko(), u"05122026"_s);
     QCOMPARE(f.slova(0).slova, (SlovaPosunu{u"za "_s, u"0"_s, u" dní"_s}));
@@ -118,11 +118,11 @@ void TestFormular::emptyProductList()
     QCOMPARE(s.f->vybranyVyrobek(), -1);
     QCOMPARE(s.f->Udaje().vyrobek, -1);
     QCOMPARE(s.f->Udaje().textVyrobku, QString());
-    for (const Pole p : {Pole::Text1, Pole::Text2, Pole::Text11, Pole::Text3, Pole::Text8,
-                         Pole::Text7, Pole::Text9})
+    for (const Pole p : {Pole::PocetLJ, Pole::Sarze, Pole::PocetOJ, Pole::PosunVyroby,
+                         Pole::DatumVyroby, Pole::PosunTrvanlivosti, Pole::DatumTrvanlivosti})
         QVERIFY2(!s.f->pole(p).viditelne, qPrintable(Jmeno(p)));
-    for (const Popisek p : {Popisek::Label2, Popisek::Label3, Popisek::Label4, Popisek::Label9,
-                            Popisek::Command9, Popisek::Command11, Popisek::Label14})
+    for (const Popisek p : {Popisek::Pocty, Popisek::Sarze, Popisek::Vyroba, Popisek::Trvanlivost,
+                            Popisek::Obnovit, Popisek::VysvetleniPoctu, Popisek::ZastupceSarze})
         QVERIFY(!s.f->popisek(p).viditelny);
     QVERIFY(!s.f->slova(1).viditelne);
     QVERIFY(!s.f->slova(2).viditelne);
@@ -130,8 +130,8 @@ void TestFormular::emptyProductList()
     QVERIFY(!s.f->radekTrvanlivosti());
     QVERIFY(!s.f->VyberVyrobek(0));
     // A count typed now has no product to be computed with: the other count stays.
-    s.f->ZmenaTextu(Pole::Text1, u"3"_s);
-    QCOMPARE(s.T(Pole::Text11), u"40"_s);
+    s.f->ZmenaTextu(Pole::PocetLJ, u"3"_s);
+    QCOMPARE(s.T(Pole::PocetOJ), u"40"_s);
 }
 
 void TestFormular::keyFilters_data()
@@ -140,33 +140,33 @@ void TestFormular::keyFilters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inserted"); // empty: the key is discarded
 
-    QTest::newRow("ě into the OJ count is 2") << Pole::Text11 << u"ě"_s << u"2"_s;
-    QTest::newRow("comma into the OJ count is nothing") << Pole::Text11 << u","_s << QString();
-    QTest::newRow("point into the OJ count is nothing") << Pole::Text11 << u"."_s << QString();
-    QTest::newRow("point into the LJ count is a comma") << Pole::Text1 << u"."_s << u","_s;
-    QTest::newRow("slash into a date is a point") << Pole::Text8 << u"/"_s << u"."_s;
-    QTest::newRow("comma into a date is a point") << Pole::Text10 << u","_s << u"."_s;
-    QTest::newRow("semicolon into the LJ count") << Pole::Text1 << u";"_s << u","_s;
-    QTest::newRow("plus is 1") << Pole::Text5 << u"+"_s << u"1"_s;
-    QTest::newRow("Š is 3") << Pole::Text3 << u"Š"_s << u"3"_s;
-    QTest::newRow("č is 4") << Pole::Text7 << u"č"_s << u"4"_s;
-    QTest::newRow("Ř is 5") << Pole::Text9 << u"Ř"_s << u"5"_s;
-    QTest::newRow("ž is 6") << Pole::Text1 << u"ž"_s << u"6"_s;
-    QTest::newRow("Ý is 7") << Pole::Text11 << u"Ý"_s << u"7"_s;
-    QTest::newRow("á is 8") << Pole::Text1 << u"á"_s << u"8"_s;
-    QTest::newRow("í is 9") << Pole::Text8 << u"í"_s << u"9"_s;
-    QTest::newRow("É is 0") << Pole::Text5 << u"É"_s << u"0"_s;
-    QTest::newRow("equals is minus") << Pole::Text3 << u"="_s << u"-"_s;
-    QTest::newRow("minus passes") << Pole::Text11 << u"-"_s << u"-"_s;
-    QTest::newRow("digit passes") << Pole::Text9 << u"7"_s << u"7"_s;
-    QTest::newRow("backspace passes") << Pole::Text11 << u"\b"_s << u"\b"_s;
-    QTest::newRow("enter passes") << Pole::Text1 << u"\r"_s << u"\r"_s;
-    QTest::newRow("letter is discarded") << Pole::Text1 << u"a"_s << QString();
-    QTest::newRow("ů is discarded") << Pole::Text8 << u"ů"_s << QString();
-    QTest::newRow("blank is discarded") << Pole::Text5 << u" "_s << QString();
-    QTest::newRow("batch is free text") << Pole::Text2 << u"ě"_s << u"ě"_s;
-    QTest::newRow("order number is free text") << Pole::Text4 << u"/"_s << u"/"_s;
-    QTest::newRow("delivery note is free text") << Pole::Text6 << u"x"_s << u"x"_s;
+    QTest::newRow("ě into the OJ count is 2") << Pole::PocetOJ << u"ě"_s << u"2"_s;
+    QTest::newRow("comma into the OJ count is nothing") << Pole::PocetOJ << u","_s << QString();
+    QTest::newRow("point into the OJ count is nothing") << Pole::PocetOJ << u"."_s << QString();
+    QTest::newRow("point into the LJ count is a comma") << Pole::PocetLJ << u"."_s << u","_s;
+    QTest::newRow("slash into a date is a point") << Pole::DatumVyroby << u"/"_s << u"."_s;
+    QTest::newRow("comma into a date is a point") << Pole::DatumDodani << u","_s << u"."_s;
+    QTest::newRow("semicolon into the LJ count") << Pole::PocetLJ << u";"_s << u","_s;
+    QTest::newRow("plus is 1") << Pole::PosunDodani << u"+"_s << u"1"_s;
+    QTest::newRow("Š is 3") << Pole::PosunVyroby << u"Š"_s << u"3"_s;
+    QTest::newRow("č is 4") << Pole::PosunTrvanlivosti << u"č"_s << u"4"_s;
+    QTest::newRow("Ř is 5") << Pole::DatumTrvanlivosti << u"Ř"_s << u"5"_s;
+    QTest::newRow("ž is 6") << Pole::PocetLJ << u"ž"_s << u"6"_s;
+    QTest::newRow("Ý is 7") << Pole::PocetOJ << u"Ý"_s << u"7"_s;
+    QTest::newRow("á is 8") << Pole::PocetLJ << u"á"_s << u"8"_s;
+    QTest::newRow("í is 9") << Pole::DatumVyroby << u"í"_s << u"9"_s;
+    QTest::newRow("É is 0") << Pole::PosunDodani << u"É"_s << u"0"_s;
+    QTest::newRow("equals is minus") << Pole::PosunVyroby << u"="_s << u"-"_s;
+    QTest::newRow("minus passes") << Pole::PocetOJ << u"-"_s << u"-"_s;
+    QTest::newRow("digit passes") << Pole::DatumTrvanlivosti << u"7"_s << u"7"_s;
+    QTest::newRow("backspace passes") << Pole::PocetOJ << u"\b"_s << u"\b"_s;
+    QTest::newRow("enter passes") << Pole::PocetLJ << u"\r"_s << u"\r"_s;
+    QTest::newRow("letter is discarded") << Pole::PocetLJ << u"a"_s << QString();
+    QTest::newRow("ů is discarded") << Pole::DatumVyroby << u"ů"_s << QString();
+    QTest::newRow("blank is discarded") << Pole::PosunDodani << u" "_s << QString();
+    QTest::newRow("batch is free text") << Pole::Sarze << u"ě"_s << u"ě"_s;
+    QTest::newRow("order number is free text") << Pole::Objednavka << u"/"_s << u"/"_s;
+    QTest::newRow("delivery note is free text") << Pole::DodaciList << u"x"_s << u"x"_s;
 }
 
 void TestFormular::keyFilters()
@@ -190,29 +190,31 @@ void TestFormular::countBinding_data()
     QTest::addColumn<QString>("ojAfterLeaving");
 
     QTest::newRow("40 per pallet: 2 LJ make 80 OJ")
-        << Alfa << u"Eidam"_s << Pole::Text1 << u"2"_s << u"2"_s << u"80"_s << u"80"_s;
+        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"2"_s << u"2"_s << u"80"_s << u"80"_s;
     QTest::newRow("40 per pallet: 100 OJ make 2,5 LJ")
-        << Alfa << u"Eidam"_s << Pole::Text11 << u"100"_s << u"2,5"_s << u"100"_s << u"100"_s;
+        << Alfa << u"Eidam"_s << Pole::PocetOJ << u"100"_s << u"2,5"_s << u"100"_s << u"100"_s;
     QTest::newRow("30 per pallet: 100 OJ make 3,33333 LJ")
-        << Alfa << u"Gouda"_s << Pole::Text11 << u"100"_s << u"3,33333"_s << u"100"_s << u"100"_s;
+        << Alfa << u"Gouda"_s << Pole::PocetOJ << u"100"_s << u"3,33333"_s << u"100"_s << u"100"_s;
     QTest::newRow("30 per pallet: 1 OJ comes back as 1")
-        << Alfa << u"Gouda"_s << Pole::Text11 << u"1"_s << u"0,03333"_s << u"1"_s << u"1"_s;
+        << Alfa << u"Gouda"_s << Pole::PocetOJ << u"1"_s << u"0,03333"_s << u"1"_s << u"1"_s;
     QTest::newRow("4 per pallet: 0,625 LJ is 2 OJ (half to even)")
-        << Beta << u"[en] Cheddar"_s << Pole::Text1 << u"0,625"_s << u"0,625"_s << u"2"_s << u"2"_s;
+        << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,625"_s << u"0,625"_s << u"2"_s
+        << u"2"_s;
     QTest::newRow("4 per pallet: 0,875 LJ is 4 OJ (half to even)")
-        << Beta << u"[en] Cheddar"_s << Pole::Text1 << u"0,875"_s << u"0,875"_s << u"4"_s << u"4"_s;
+        << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,875"_s << u"0,875"_s << u"4"_s
+        << u"4"_s;
     QTest::newRow("40 per pallet: 30 OJ")
-        << Alfa << u"Eidam"_s << Pole::Text11 << u"30"_s << u"0,75"_s << u"30"_s << u"30"_s;
+        << Alfa << u"Eidam"_s << Pole::PocetOJ << u"30"_s << u"0,75"_s << u"30"_s << u"30"_s;
     QTest::newRow("decimal point read like the comma")
-        << Alfa << u"Eidam"_s << Pole::Text1 << u"1.5"_s << u"1.5"_s << u"60"_s << u"60"_s;
+        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"1.5"_s << u"1.5"_s << u"60"_s << u"60"_s;
     QTest::newRow("no number reads 0")
-        << Alfa << u"Eidam"_s << Pole::Text1 << u"x"_s << u"x"_s << u"0"_s << u"0"_s;
+        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"x"_s << u"x"_s << u"0"_s << u"0"_s;
     QTest::newRow("heterogeneous unit: one OJ per LJ")
-        << Alfa << Hetero << Pole::Text1 << u"3"_s << u"3"_s << u"3"_s << u"3"_s;
+        << Alfa << Hetero << Pole::PocetLJ << u"3"_s << u"3"_s << u"3"_s << u"3"_s;
     // No units on a pallet: the LJ count cannot be computed and stays; leaving the OJ count
     // writes it again from the LJ count.
     QTest::newRow("0 per pallet: division leaves the LJ count")
-        << Alfa << u"Vzorek"_s << Pole::Text11 << u"50"_s << u"1"_s << u"50"_s << u"0"_s;
+        << Alfa << u"Vzorek"_s << Pole::PocetOJ << u"50"_s << u"1"_s << u"50"_s << u"0"_s;
 }
 
 void TestFormular::countBinding()
@@ -227,13 +229,13 @@ void TestFormular::countBinding()
     Stojan s;
     s.Vyber(odberatel, vyrobek);
     s.Napis(pole, text);
-    QCOMPARE(s.f->pole(Pole::Text11).znacka, pole == Pole::Text11);
-    QCOMPARE(s.T(Pole::Text1), lj);
-    QCOMPARE(s.T(Pole::Text11), oj);
-    s.f->Fokus(Pole::Combo1);
-    QVERIFY(!s.f->pole(Pole::Text11).znacka);
-    QCOMPARE(s.T(Pole::Text1), lj);
-    QCOMPARE(s.T(Pole::Text11), ojAfterLeaving);
+    QCOMPARE(s.f->pole(Pole::PocetOJ).znacka, pole == Pole::PocetOJ);
+    QCOMPARE(s.T(Pole::PocetLJ), lj);
+    QCOMPARE(s.T(Pole::PocetOJ), oj);
+    s.f->Fokus(Pole::SeznamVyrobku);
+    QVERIFY(!s.f->pole(Pole::PocetOJ).znacka);
+    QCOMPARE(s.T(Pole::PocetLJ), lj);
+    QCOMPARE(s.T(Pole::PocetOJ), ojAfterLeaving);
 }
 
 void TestFormular::customerSwitch_data()
@@ -263,16 +265,16 @@ void TestFormular::customerSwitch()
     QFETCH(bool, ponechano);
     Stojan s;
     s.Vyber(od, vyrobek);
-    s.Napis(Pole::Text4, u"OBJ 7"_s);
-    s.Napis(Pole::Text6, u"DL 1"_s);
-    s.Napis(Pole::Text2, u"X1"_s);
-    s.Napis(Pole::Text1, u"3"_s);
-    s.Napis(Pole::Text5, u"4"_s);
-    s.Napis(Pole::Text3, u"-2"_s);
-    s.f->Fokus(Pole::Combo2);
+    s.Napis(Pole::Objednavka, u"OBJ 7"_s);
+    s.Napis(Pole::DodaciList, u"DL 1"_s);
+    s.Napis(Pole::Sarze, u"X1"_s);
+    s.Napis(Pole::PocetLJ, u"3"_s);
+    s.Napis(Pole::PosunDodani, u"4"_s);
+    s.Napis(Pole::PosunVyroby, u"-2"_s);
+    s.f->Fokus(Pole::SeznamOdberatelu);
     const StavMinule pred = s.f->Minule();
-    const QString oj = s.T(Pole::Text11);
-    const QString trvanlivost = s.T(Pole::Text7);
+    const QString oj = s.T(Pole::PocetOJ);
+    const QString trvanlivost = s.T(Pole::PosunTrvanlivosti);
 
     QVERIFY(s.f->VyberOdberatele(k));
     QCOMPARE(s.f->seznamVyrobku().at(s.f->vybranyVyrobek()).text, novyVyrobek);
@@ -287,19 +289,19 @@ void TestFormular::customerSwitch()
     if (ponechano) {
         QCOMPARE(po.pocetLJ, pred.pocetLJ);
         QCOMPARE(po.vyroba, pred.vyroba);
-        QCOMPARE(s.T(Pole::Text11), oj);
-        QCOMPARE(s.T(Pole::Text7), trvanlivost);
+        QCOMPARE(s.T(Pole::PocetOJ), oj);
+        QCOMPARE(s.T(Pole::PosunTrvanlivosti), trvanlivost);
     } else {
         QCOMPARE(po.pocetLJ, u"1"_s);
-        QCOMPARE(s.T(Pole::Text11), u"40"_s);
+        QCOMPARE(s.T(Pole::PocetOJ), u"40"_s);
         QCOMPARE(po.vyroba, u"0"_s);
-        QCOMPARE(s.T(Pole::Text8), u"05.12.2026"_s);
-        QCOMPARE(s.T(Pole::Text7), u"10"_s);
+        QCOMPARE(s.T(Pole::DatumVyroby), u"05.12.2026"_s);
+        QCOMPARE(s.T(Pole::PosunTrvanlivosti), u"10"_s);
     }
     // The flag lives for one product choice: choosing the same product again starts it anew.
     QVERIFY(s.f->VyberVyrobek(s.f->vybranyVyrobek()));
-    QCOMPARE(s.T(Pole::Text1), u"1"_s);
-    QCOMPARE(s.T(Pole::Text3), u"0"_s);
+    QCOMPARE(s.T(Pole::PocetLJ), u"1"_s);
+    QCOMPARE(s.T(Pole::PosunVyroby), u"0"_s);
 }
 
 void TestFormular::productKinds_data()
@@ -335,24 +337,24 @@ void TestFormular::productKinds()
     s.Vyber(odberatel, vyrobek);
     const FormularUlohy& f = *s.f;
 
-    QVERIFY(f.pole(Pole::Text1).viditelne);
-    QVERIFY(f.popisek(Popisek::Label2).viditelny);
-    QCOMPARE(f.popisek(Popisek::Label2).text, standardni ? u"Počet LJ/OJ:"_s : u"Počet LJ:"_s);
-    QCOMPARE(f.popisek(Popisek::Label2).tip,
+    QVERIFY(f.pole(Pole::PocetLJ).viditelne);
+    QVERIFY(f.popisek(Popisek::Pocty).viditelny);
+    QCOMPARE(f.popisek(Popisek::Pocty).text, standardni ? u"Počet LJ/OJ:"_s : u"Počet LJ:"_s);
+    QCOMPARE(f.popisek(Popisek::Pocty).tip,
              standardni ? u"Počet logistických jednotek (vlevo) / obchodních jednotek (vpravo)"_s
                         : u"Počet logistických jednotek"_s);
-    for (const Pole p : {Pole::Text2, Pole::Text11, Pole::Text3, Pole::Text8})
+    for (const Pole p : {Pole::Sarze, Pole::PocetOJ, Pole::PosunVyroby, Pole::DatumVyroby})
         QVERIFY2(f.pole(p).viditelne == standardni, qPrintable(Jmeno(p)));
     for (const Popisek p :
-         {Popisek::Label3, Popisek::Label4, Popisek::Command9, Popisek::Command11})
+         {Popisek::Sarze, Popisek::Vyroba, Popisek::Obnovit, Popisek::VysvetleniPoctu})
         QCOMPARE(f.popisek(p).viditelny, standardni);
     QCOMPARE(f.slova(1).viditelne, standardni);
-    QCOMPARE(f.popisek(Popisek::Label4).text, label4);
-    QCOMPARE(f.popisek(Popisek::Label9).text, label9);
+    QCOMPARE(f.popisek(Popisek::Vyroba).text, label4);
+    QCOMPARE(f.popisek(Popisek::Trvanlivost).text, label9);
     QCOMPARE(f.radekTrvanlivosti(), trvanlivost);
-    QCOMPARE(f.pole(Pole::Text7).viditelne, trvanlivost);
-    QCOMPARE(f.pole(Pole::Text9).viditelne, trvanlivost);
-    QCOMPARE(f.popisek(Popisek::Label9).viditelny, trvanlivost);
+    QCOMPARE(f.pole(Pole::PosunTrvanlivosti).viditelne, trvanlivost);
+    QCOMPARE(f.pole(Pole::DatumTrvanlivosti).viditelne, trvanlivost);
+    QCOMPARE(f.popisek(Popisek::Trvanlivost).viditelny, trvanlivost);
     QCOMPARE(f.slova(2).viditelne, trvanlivost);
     QCOMPARE(f.Udaje().popisekData, label4);
     QCOMPARE(f.Udaje().textVyrobku, vyrobek);
@@ -363,12 +365,12 @@ void TestFormular::sameTextChangesNothing()
     // The widgets echo every text they render back as a change; the same text must be quiet.
     Stojan s;
     QSignalSpy zmeny(s.f.get(), &FormularUlohy::Zmeneno);
-    s.f->ZmenaTextu(Pole::Text1, u"1"_s);
-    s.f->ZmenaTextu(Pole::Text8, u"05.12.2026"_s);
+    s.f->ZmenaTextu(Pole::PocetLJ, u"1"_s);
+    s.f->ZmenaTextu(Pole::DatumVyroby, u"05.12.2026"_s);
     QCOMPARE(zmeny.size(), 0);
-    s.f->ZmenaTextu(Pole::Text1, u"2"_s);
+    s.f->ZmenaTextu(Pole::PocetLJ, u"2"_s);
     QCOMPARE(zmeny.size(), 1);
-    QCOMPARE(s.T(Pole::Text11), u"80"_s);
+    QCOMPARE(s.T(Pole::PocetOJ), u"80"_s);
 }
 
 void TestFormular::selectOnEntry_data()
@@ -377,16 +379,16 @@ void TestFormular::selectOnEntry_data()
     QTest::addColumn<QStringList>("pozadavky");
     QTest::addColumn<bool>("znacka");
 
-    QTest::newRow("LJ count") << Pole::Text1 << QStringList{u"oznac Text1 0 1"_s} << false;
-    QTest::newRow("OJ count: master mark")
-        << Pole::Text11 << QStringList{u"oznac Text11 0 2"_s} << true;
-    QTest::newRow("batch") << Pole::Text2 << QStringList{u"oznac Text2 0 6"_s} << false;
-    QTest::newRow("order number") << Pole::Text4 << QStringList{u"oznac Text4 0 0"_s} << false;
-    QTest::newRow("delivery offset") << Pole::Text5 << QStringList{u"oznac Text5 0 1"_s} << false;
-    QTest::newRow("durability offset") << Pole::Text7 << QStringList{u"oznac Text7 0 2"_s} << false;
-    QTest::newRow("a date field selects nothing, takes the mark")
-        << Pole::Text8 << QStringList{} << true;
-    QTest::newRow("the lists select nothing") << Pole::Combo1 << QStringList{} << false;
+    // clang-format off
+    QTest::newRow("LJ count") << Pole::PocetLJ << QStringList{u"oznac PocetLJ 0 1"_s} << false;
+    QTest::newRow("OJ count: master mark") << Pole::PocetOJ << QStringList{u"oznac PocetOJ 0 2"_s} << true;
+    QTest::newRow("batch") << Pole::Sarze << QStringList{u"oznac Sarze 0 6"_s} << false;
+    QTest::newRow("order number") << Pole::Objednavka << QStringList{u"oznac Objednavka 0 0"_s} << false;
+    QTest::newRow("delivery offset") << Pole::PosunDodani << QStringList{u"oznac PosunDodani 0 1"_s} << false;
+    QTest::newRow("durability offset") << Pole::PosunTrvanlivosti << QStringList{u"oznac PosunTrvanlivosti 0 2"_s} << false;
+    QTest::newRow("a date field selects nothing, takes the mark") << Pole::DatumVyroby << QStringList{} << true;
+    QTest::newRow("the lists select nothing") << Pole::SeznamVyrobku << QStringList{} << false;
+    // clang-format on
 }
 
 void TestFormular::selectOnEntry()
@@ -413,36 +415,36 @@ void TestFormular::caretMovesInsidePairs_data()
     QTest::addColumn<bool>("presun");
     QTest::addColumn<QStringList>("pozadavky");
 
-    // Text1 holds "12" and Text11 "480"; Text5 "0", Text7 "10".
+    // PocetLJ holds "12" and PocetOJ "480"; PosunDodani "0", PosunTrvanlivosti "10".
     QTest::newRow("right at the end of the LJ count")
-        << Pole::Text1 << int(Qt::Key_Right) << 2 << 0 << true
-        << QStringList{u"fokus Text11"_s, u"oznac Text11 0 3"_s, u"oznac Text11 0 0"_s};
+        << Pole::PocetLJ << int(Qt::Key_Right) << 2 << 0 << true
+        << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
     QTest::newRow("right with the whole text selected")
-        << Pole::Text1 << int(Qt::Key_Right) << 0 << 2 << true
-        << QStringList{u"fokus Text11"_s, u"oznac Text11 0 3"_s, u"oznac Text11 0 0"_s};
+        << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 2 << true
+        << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
     QTest::newRow("right inside the text")
-        << Pole::Text1 << int(Qt::Key_Right) << 1 << 0 << false << QStringList{};
+        << Pole::PocetLJ << int(Qt::Key_Right) << 1 << 0 << false << QStringList{};
     QTest::newRow("right with part selected")
-        << Pole::Text1 << int(Qt::Key_Right) << 0 << 1 << false << QStringList{};
+        << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 1 << false << QStringList{};
     QTest::newRow("left at the start of the OJ count: no select-all in the LJ count")
-        << Pole::Text11 << int(Qt::Key_Left) << 0 << 0 << true
-        << QStringList{u"fokus Text1"_s, u"oznac Text1 2 0"_s};
+        << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 0 << true
+        << QStringList{u"fokus PocetLJ"_s, u"oznac PocetLJ 2 0"_s};
     QTest::newRow("left with the text selected")
-        << Pole::Text11 << int(Qt::Key_Left) << 0 << 3 << false << QStringList{};
+        << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 3 << false << QStringList{};
     QTest::newRow("left inside the text")
-        << Pole::Text11 << int(Qt::Key_Left) << 1 << 0 << false << QStringList{};
+        << Pole::PocetOJ << int(Qt::Key_Left) << 1 << 0 << false << QStringList{};
     QTest::newRow("right from the delivery offset into its date")
-        << Pole::Text5 << int(Qt::Key_Right) << 1 << 0 << true
-        << QStringList{u"fokus Text10"_s, u"oznac Text10 0 0"_s};
+        << Pole::PosunDodani << int(Qt::Key_Right) << 1 << 0 << true
+        << QStringList{u"fokus DatumDodani"_s, u"oznac DatumDodani 0 0"_s};
     QTest::newRow("left from the durability date into its offset")
-        << Pole::Text9 << int(Qt::Key_Left) << 0 << 0 << true
-        << QStringList{u"fokus Text7"_s, u"oznac Text7 2 0"_s};
+        << Pole::DatumTrvanlivosti << int(Qt::Key_Left) << 0 << 0 << true
+        << QStringList{u"fokus PosunTrvanlivosti"_s, u"oznac PosunTrvanlivosti 2 0"_s};
     QTest::newRow("left in a left field acts normally")
-        << Pole::Text3 << int(Qt::Key_Left) << 0 << 0 << false << QStringList{};
+        << Pole::PosunVyroby << int(Qt::Key_Left) << 0 << 0 << false << QStringList{};
     QTest::newRow("right in a right field acts normally")
-        << Pole::Text8 << int(Qt::Key_Right) << 10 << 0 << false << QStringList{};
+        << Pole::DatumVyroby << int(Qt::Key_Right) << 10 << 0 << false << QStringList{};
     QTest::newRow("other keys act normally")
-        << Pole::Text1 << int(Qt::Key_Up) << 2 << 0 << false << QStringList{};
+        << Pole::PocetLJ << int(Qt::Key_Up) << 2 << 0 << false << QStringList{};
 }
 
 void TestFormular::caretMovesInsidePairs()
@@ -454,7 +456,7 @@ void TestFormular::caretMovesInsidePairs()
     QFETCH(bool, presun);
     QFETCH(QStringList, pozadavky);
     Stojan s;
-    s.Napis(Pole::Text1, u"12"_s);
+    s.Napis(Pole::PocetLJ, u"12"_s);
     s.f->Fokus(pole);
     Pozadavky p(*s.f);
     QCOMPARE(s.f->Klavesa(pole, klavesa, zacatek, delka), presun);
@@ -470,57 +472,52 @@ void TestFormular::noMoveIntoHiddenPartner()
 {
     Stojan s;
     s.Vyber(Alfa, Hetero);
-    s.f->Fokus(Pole::Text1);
-    QVERIFY(!s.f->Klavesa(Pole::Text1, Qt::Key_Right, 1, 0));
-    QCOMPARE(s.f->fokus(), Pole::Text1);
+    s.f->Fokus(Pole::PocetLJ);
+    QVERIFY(!s.f->Klavesa(Pole::PocetLJ, Qt::Key_Right, 1, 0));
+    QCOMPARE(s.f->fokus(), Pole::PocetLJ);
 }
 
 void TestFormular::placeholders()
 {
     Stojan s;
     const FormularUlohy& f = *s.f;
-    QVERIFY(f.popisek(Popisek::Label12).viditelny);
-    QCOMPARE(f.popisek(Popisek::Label12).text, u"(neuvedena)"_s);
-    QCOMPARE(f.popisek(Popisek::Label13).text, u"(neuveden)"_s);
-    QCOMPARE(f.popisek(Popisek::Label14).text, u"(neuvedena)"_s);
-    s.f->Fokus(Pole::Text4);
-    QVERIFY(!f.popisek(Popisek::Label12).viditelny);
-    s.f->ZmenaTextu(Pole::Text4, u"A"_s);
-    s.f->Fokus(Pole::Text6);
-    QVERIFY(!f.popisek(Popisek::Label12).viditelny);
-    QVERIFY(!f.popisek(Popisek::Label13).viditelny);
-    s.f->Fokus(Pole::Text2);
-    QVERIFY(f.popisek(Popisek::Label13).viditelny); // left empty
-    s.f->ZmenaTextu(Pole::Text2, QString());
-    QVERIFY(!f.popisek(Popisek::Label14).viditelny); // still in the field
-    s.f->Fokus(Pole::Combo1);
-    QVERIFY(f.popisek(Popisek::Label14).viditelny);
+    QVERIFY(f.popisek(Popisek::ZastupceObjednavky).viditelny);
+    QCOMPARE(f.popisek(Popisek::ZastupceObjednavky).text, u"(neuvedena)"_s);
+    QCOMPARE(f.popisek(Popisek::ZastupceDodacihoListu).text, u"(neuveden)"_s);
+    QCOMPARE(f.popisek(Popisek::ZastupceSarze).text, u"(neuvedena)"_s);
+    s.f->Fokus(Pole::Objednavka);
+    QVERIFY(!f.popisek(Popisek::ZastupceObjednavky).viditelny);
+    s.f->ZmenaTextu(Pole::Objednavka, u"A"_s);
+    s.f->Fokus(Pole::DodaciList);
+    QVERIFY(!f.popisek(Popisek::ZastupceObjednavky).viditelny);
+    QVERIFY(!f.popisek(Popisek::ZastupceDodacihoListu).viditelny);
+    s.f->Fokus(Pole::Sarze);
+    QVERIFY(f.popisek(Popisek::ZastupceDodacihoListu).viditelny); // left empty
+    s.f->ZmenaTextu(Pole::Sarze, QString());
+    QVERIFY(!f.popisek(Popisek::ZastupceSarze).viditelny); // still in the field
+    s.f->Fokus(Pole::SeznamVyrobku);
+    QVERIFY(f.popisek(Popisek::ZastupceSarze).viditelny);
     // A product without a batch hides the batch with its placeholder.
     s.Vyber(Alfa, Hetero);
-    QVERIFY(!f.popisek(Popisek::Label14).viditelny);
+    QVERIFY(!f.popisek(Popisek::ZastupceSarze).viditelny);
 }
 
 void TestFormular::clicksOnWordsAndPlaceholders_data()
 {
     QTest::addColumn<QString>("vyrobek");
-    QTest::addColumn<QString>("klik"); // "LabelNN" or "slova i"
+    QTest::addColumn<QString>("klik"); // a placeholder's Popisek name or "slova i"
     QTest::addColumn<QStringList>("pozadavky");
 
-    QTest::newRow("order placeholder")
-        << u"Eidam"_s << u"Label12"_s << QStringList{u"fokus Text4"_s, u"oznac Text4 0 0"_s};
-    QTest::newRow("delivery-note placeholder")
-        << u"Eidam"_s << u"Label13"_s << QStringList{u"fokus Text6"_s, u"oznac Text6 0 0"_s};
-    QTest::newRow("batch placeholder")
-        << u"Eidam"_s << u"Label14"_s << QStringList{u"fokus Text2"_s, u"oznac Text2 0 6"_s};
-    QTest::newRow("batch placeholder of a hidden batch") << Hetero << u"Label14"_s << QStringList{};
-    QTest::newRow("Label16(0): delivery")
-        << u"Eidam"_s << u"slova 0"_s << QStringList{u"fokus Text5"_s, u"oznac Text5 0 1"_s};
-    QTest::newRow("Label16(4): production")
-        << u"Eidam"_s << u"slova 4"_s << QStringList{u"fokus Text3"_s, u"oznac Text3 0 1"_s};
-    QTest::newRow("Label16(8): durability")
-        << u"Eidam"_s << u"slova 8"_s << QStringList{u"fokus Text7"_s, u"oznac Text7 0 2"_s};
-    QTest::newRow("durability words of a product without it")
-        << u"Máslo"_s << u"slova 2"_s << QStringList{};
+    // clang-format off
+    QTest::newRow("order placeholder") << u"Eidam"_s << u"ZastupceObjednavky"_s << QStringList{u"fokus Objednavka"_s, u"oznac Objednavka 0 0"_s};
+    QTest::newRow("delivery-note placeholder") << u"Eidam"_s << u"ZastupceDodacihoListu"_s << QStringList{u"fokus DodaciList"_s, u"oznac DodaciList 0 0"_s};
+    QTest::newRow("batch placeholder") << u"Eidam"_s << u"ZastupceSarze"_s << QStringList{u"fokus Sarze"_s, u"oznac Sarze 0 6"_s};
+    QTest::newRow("batch placeholder of a hidden batch") << Hetero << u"ZastupceSarze"_s << QStringList{};
+    QTest::newRow("words 0: delivery") << u"Eidam"_s << u"slova 0"_s << QStringList{u"fokus PosunDodani"_s, u"oznac PosunDodani 0 1"_s};
+    QTest::newRow("words 4: production") << u"Eidam"_s << u"slova 4"_s << QStringList{u"fokus PosunVyroby"_s, u"oznac PosunVyroby 0 1"_s};
+    QTest::newRow("words 8: durability") << u"Eidam"_s << u"slova 8"_s << QStringList{u"fokus PosunTrvanlivosti"_s, u"oznac PosunTrvanlivosti 0 2"_s};
+    QTest::newRow("durability words of a product without it") << u"Máslo"_s << u"slova 2"_s << QStringList{};
+    // clang-format on
 }
 
 void TestFormular::clicksOnWordsAndPlaceholders()
@@ -534,9 +531,10 @@ void TestFormular::clicksOnWordsAndPlaceholders()
     if (klik.startsWith(u"slova "_s)) {
         s.f->KlikNaSlova(klik.mid(6).toInt());
     } else {
-        const Popisek popisek = klik == u"Label12"_s   ? Popisek::Label12
-                                : klik == u"Label13"_s ? Popisek::Label13
-                                                       : Popisek::Label14;
+        const Popisek popisek = klik == u"ZastupceObjednavky"_s ? Popisek::ZastupceObjednavky
+                                : klik == u"ZastupceDodacihoListu"_s
+                                    ? Popisek::ZastupceDodacihoListu
+                                    : Popisek::ZastupceSarze;
         s.f->KlikNaZastupce(popisek);
     }
     QCOMPARE(p.seznam, pozadavky);
@@ -546,22 +544,22 @@ void TestFormular::animationOfTheCountButton()
 {
     Stojan s;
     QVERIFY(!s.f->animaceBezi());
-    s.f->Fokus(Pole::Text1);
+    s.f->Fokus(Pole::PocetLJ);
     QVERIFY(s.f->animaceBezi());
     QStringList popisky;
     for (int i = 0; i < 7; ++i) {
         s.f->TikAnimace();
-        popisky << s.f->popisek(Popisek::Command11).text;
+        popisky << s.f->popisek(Popisek::VysvetleniPoctu).text;
     }
     QCOMPARE(popisky, (QStringList{u" i"_s, u"i"_s, u"i "_s, u"i "_s, u"i"_s, u" i"_s, u" i"_s}));
-    s.f->Fokus(Pole::Text11);
+    s.f->Fokus(Pole::PocetOJ);
     QVERIFY(s.f->animaceBezi());
-    QCOMPARE(s.f->popisek(Popisek::Command11).text, u"?"_s);
+    QCOMPARE(s.f->popisek(Popisek::VysvetleniPoctu).text, u"?"_s);
     s.f->TikAnimace();
-    QCOMPARE(s.f->popisek(Popisek::Command11).text, u"i"_s);
-    s.f->Fokus(Pole::Text2);
+    QCOMPARE(s.f->popisek(Popisek::VysvetleniPoctu).text, u"i"_s);
+    s.f->Fokus(Pole::Sarze);
     QVERIFY(!s.f->animaceBezi());
-    QCOMPARE(s.f->popisek(Popisek::Command11).text, u"?"_s);
+    QCOMPARE(s.f->popisek(Popisek::VysvetleniPoctu).text, u"?"_s);
 }
 
 void TestFormular::countButtonExplains()
@@ -569,24 +567,24 @@ void TestFormular::countButtonExplains()
     Stojan s;
     s.obsluha.expectMessage(Vysvetleni, u"Vardek"_s, Ikona::Informace);
     Pozadavky p(*s.f);
-    s.f->Command11();
+    s.f->VysvetliPocty();
     QVERIFY(s.obsluha.allAnswered());
-    QCOMPARE(p.seznam, (QStringList{u"fokus Text1"_s, u"oznac Text1 0 1"_s}));
-    QCOMPARE(s.f->fokus(), Pole::Text1);
+    QCOMPARE(p.seznam, (QStringList{u"fokus PocetLJ"_s, u"oznac PocetLJ 0 1"_s}));
+    QCOMPARE(s.f->fokus(), Pole::PocetLJ);
     QVERIFY(s.f->animaceBezi());
 }
 
 void TestFormular::batchFromToday()
 {
     Stojan s;
-    s.Napis(Pole::Text2, u"X"_s);
-    s.f->Fokus(Pole::Combo1);
+    s.Napis(Pole::Sarze, u"X"_s);
+    s.f->Fokus(Pole::SeznamVyrobku);
     s.ted = QDateTime(QDate(2027, 1, 2), QTime(8, 0));
     Pozadavky p(*s.f);
-    s.f->Command9();
-    QCOMPARE(s.T(Pole::Text2), u"270102"_s);
-    QCOMPARE(p.seznam, (QStringList{u"fokus Text2"_s, u"oznac Text2 0 6"_s}));
-    QVERIFY(!s.f->popisek(Popisek::Label14).viditelny);
+    s.f->ObnovSarzi();
+    QCOMPARE(s.T(Pole::Sarze), u"270102"_s);
+    QCOMPARE(p.seznam, (QStringList{u"fokus Sarze"_s, u"oznac Sarze 0 6"_s}));
+    QVERIFY(!s.f->popisek(Popisek::ZastupceSarze).viditelny);
 }
 
 void TestFormular::emptyBatchFormat()
@@ -594,27 +592,27 @@ void TestFormular::emptyBatchFormat()
     Databaze db = TestovaciDatabaze();
     db.nastaveni.formatSarze.clear();
     Stojan s(db);
-    QCOMPARE(s.T(Pole::Text2), QString());
-    QVERIFY(s.f->pole(Pole::Text2).viditelne);
-    QVERIFY(s.f->popisek(Popisek::Label14).viditelny);
-    QVERIFY(!s.f->popisek(Popisek::Command9).viditelny);
+    QCOMPARE(s.T(Pole::Sarze), QString());
+    QVERIFY(s.f->pole(Pole::Sarze).viditelne);
+    QVERIFY(s.f->popisek(Popisek::ZastupceSarze).viditelny);
+    QVERIFY(!s.f->popisek(Popisek::Obnovit).viditelny);
     Pozadavky p(*s.f);
-    s.f->Command9(); // F5 while the button is hidden
+    s.f->ObnovSarzi(); // F5 while the button is hidden
     QCOMPARE(p.seznam, QStringList{});
-    QCOMPARE(s.T(Pole::Text2), QString());
+    QCOMPARE(s.T(Pole::Sarze), QString());
 }
 
 void TestFormular::valuesForTheLabelJob()
 {
     Stojan s;
     s.Vyber(Beta, u"[en] Cheddar"_s);
-    s.Napis(Pole::Text4, u"OBJ 7"_s);
-    s.Napis(Pole::Text6, u"DL 1"_s);
-    s.Napis(Pole::Text2, u"B-12"_s);
-    s.Napis(Pole::Text11, u"10"_s);
-    s.Napis(Pole::Text5, u"3"_s);
-    s.Napis(Pole::Text3, u"-1"_s);
-    s.f->Fokus(Pole::Combo1);
+    s.Napis(Pole::Objednavka, u"OBJ 7"_s);
+    s.Napis(Pole::DodaciList, u"DL 1"_s);
+    s.Napis(Pole::Sarze, u"B-12"_s);
+    s.Napis(Pole::PocetOJ, u"10"_s);
+    s.Napis(Pole::PosunDodani, u"3"_s);
+    s.Napis(Pole::PosunVyroby, u"-1"_s);
+    s.f->Fokus(Pole::SeznamVyrobku);
     const UdajeFormulare u = s.f->Udaje();
     QCOMPARE(u.odberatel, Beta);
     QCOMPARE(u.vyrobek, 2);
@@ -633,8 +631,8 @@ void TestFormular::reloadedDatabase()
 {
     Stojan s;
     s.Vyber(Alfa, u"Gouda"_s);
-    s.Napis(Pole::Text1, u"2"_s);
-    s.f->Fokus(Pole::Combo1);
+    s.Napis(Pole::PocetLJ, u"2"_s);
+    s.f->Fokus(Pole::SeznamVyrobku);
 
     // The same database again (the editor saved): the product entry still names Gouda.
     s.f->NastavDatabazi(TestovaciDatabaze());
@@ -642,7 +640,7 @@ void TestFormular::reloadedDatabase()
     QCOMPARE(s.f->Udaje().vyrobek, 1);
     QVERIFY(s.f->VyberOdberatele(Alfa));
     QCOMPARE(s.f->Udaje().textVyrobku, u"Gouda"_s);
-    QCOMPARE(s.T(Pole::Text1), u"2"_s);
+    QCOMPARE(s.T(Pole::PocetLJ), u"2"_s);
 
     // Products reordered: index 1 is now another product, so the choice is not carried over.
     Databaze db = TestovaciDatabaze();
@@ -652,8 +650,8 @@ void TestFormular::reloadedDatabase()
     QVERIFY(s.f->VyberOdberatele(Alfa));
     QCOMPARE(s.f->Udaje().textVyrobku, u"Gouda"_s);
     QCOMPARE(s.f->Udaje().vyrobek, 0);
-    QCOMPARE(s.T(Pole::Text1), u"1"_s);
-    QCOMPARE(s.T(Pole::Text11), u"30"_s);
+    QCOMPARE(s.T(Pole::PocetLJ), u"1"_s);
+    QCOMPARE(s.T(Pole::PocetOJ), u"30"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFormular)

@@ -144,14 +144,14 @@ void TestFormularDatumy::words()
 void TestFormularDatumy::offsetTypedShowsDateAndWords()
 {
     Stojan s;
-    s.Napis(Pole::Text3, u"2"_s);
-    QCOMPARE(s.T(Pole::Text8), u"07.12.2026"_s);
+    s.Napis(Pole::PosunVyroby, u"2"_s);
+    QCOMPARE(s.T(Pole::DatumVyroby), u"07.12.2026"_s);
     QVERIFY(!s.f->slova(1).viditelne); // the number itself shows while typing
-    s.f->Fokus(Pole::Combo1);
+    s.f->Fokus(Pole::SeznamVyrobku);
     QVERIFY(s.f->slova(1).viditelne);
     QCOMPARE(s.f->slova(1).slova, (SlovaPosunu{u"za "_s, u"2"_s, u" dny"_s}));
-    s.Napis(Pole::Text5, u"-1"_s);
-    QCOMPARE(s.T(Pole::Text10), u"04.12.2026"_s);
+    s.Napis(Pole::PosunDodani, u"-1"_s);
+    QCOMPARE(s.T(Pole::DatumDodani), u"04.12.2026"_s);
     s.f->Fokus(Pole::Zadne);
     QCOMPARE(s.f->slova(0).slova, (SlovaPosunu{u"před "_s, u"1"_s, u" dnem"_s}));
 }
@@ -165,21 +165,22 @@ void TestFormularDatumy::dateTypedSetsOffset_data()
     QTest::addColumn<QString>("poOdchodu"); // the date field once left
 
     QTest::newRow("24.12.26 is 19 days on")
-        << Pole::Text8 << u"24.12.26"_s << Pole::Text3 << u"19"_s << u"24.12.2026"_s;
+        << Pole::DatumVyroby << u"24.12.26"_s << Pole::PosunVyroby << u"19"_s << u"24.12.2026"_s;
     QTest::newRow("31.2.26 runs into March")
-        << Pole::Text8 << u"31.2.26"_s << Pole::Text3 << u"-277"_s << u"03.03.2026"_s;
+        << Pole::DatumVyroby << u"31.2.26"_s << Pole::PosunVyroby << u"-277"_s << u"03.03.2026"_s;
     QTest::newRow("1.1 is this year's, late in the year negative")
-        << Pole::Text9 << u"1.1"_s << Pole::Text7 << u"-338"_s << u"01.01.2026"_s;
+        << Pole::DatumTrvanlivosti << u"1.1"_s << Pole::PosunTrvanlivosti << u"-338"_s
+        << u"01.01.2026"_s;
     QTest::newRow("24.12. with the point typed after the month")
-        << Pole::Text8 << u"24.12."_s << Pole::Text3 << u"19"_s << u"24.12.2026"_s;
+        << Pole::DatumVyroby << u"24.12."_s << Pole::PosunVyroby << u"19"_s << u"24.12.2026"_s;
     QTest::newRow("delivery tomorrow")
-        << Pole::Text10 << u"6.12.2026"_s << Pole::Text5 << u"1"_s << u"06.12.2026"_s;
+        << Pole::DatumDodani << u"6.12.2026"_s << Pole::PosunDodani << u"1"_s << u"06.12.2026"_s;
     QTest::newRow("blanks after the points")
-        << Pole::Text10 << u"8. 12. 2026"_s << Pole::Text5 << u"3"_s << u"08.12.2026"_s;
+        << Pole::DatumDodani << u"8. 12. 2026"_s << Pole::PosunDodani << u"3"_s << u"08.12.2026"_s;
     QTest::newRow("half a date changes nothing")
-        << Pole::Text8 << u"24."_s << Pole::Text3 << u"0"_s << u"05.12.2026"_s;
+        << Pole::DatumVyroby << u"24."_s << Pole::PosunVyroby << u"0"_s << u"05.12.2026"_s;
     QTest::newRow("no date changes nothing")
-        << Pole::Text10 << u"32.1.26"_s << Pole::Text5 << u"0"_s << u"05.12.2026"_s;
+        << Pole::DatumDodani << u"32.1.26"_s << Pole::PosunDodani << u"0"_s << u"05.12.2026"_s;
 }
 
 void TestFormularDatumy::dateTypedSetsOffset()
@@ -194,7 +195,7 @@ void TestFormularDatumy::dateTypedSetsOffset()
     QVERIFY(s.f->pole(pole).znacka);
     QCOMPARE(s.T(pole), text); // read as it stands while the operator types
     QCOMPARE(s.T(posunPole), posun);
-    s.f->Fokus(Pole::Combo1);
+    s.f->Fokus(Pole::SeznamVyrobku);
     QVERIFY(!s.f->pole(pole).znacka);
     QCOMPARE(s.T(pole), poOdchodu);
     QCOMPARE(s.T(posunPole), posun);
@@ -223,31 +224,34 @@ void TestFormularDatumy::offsetNormalisedOnLeaving()
     QFETCH(QString, posun);
     QFETCH(QString, datum);
     Stojan s;
-    s.Napis(Pole::Text3, text);
-    QCOMPARE(s.T(Pole::Text8), datum);
-    s.f->Fokus(Pole::Combo1);
-    QCOMPARE(s.T(Pole::Text3), posun);
-    QCOMPARE(s.T(Pole::Text8), datum);
+    s.Napis(Pole::PosunVyroby, text);
+    QCOMPARE(s.T(Pole::DatumVyroby), datum);
+    s.f->Fokus(Pole::SeznamVyrobku);
+    QCOMPARE(s.T(Pole::PosunVyroby), posun);
+    QCOMPARE(s.T(Pole::DatumVyroby), datum);
 }
 
 void TestFormularDatumy::shelfLifeLink_data()
 {
     QTest::addColumn<Pole>("pole");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("vyroba");      // Text3
-    QTest::addColumn<QString>("datumVyroby"); // Text8
-    QTest::addColumn<QString>("trvanlivost"); // Text7
+    QTest::addColumn<QString>("vyroba");      // PosunVyroby
+    QTest::addColumn<QString>("datumVyroby"); // DatumVyroby
+    QTest::addColumn<QString>("trvanlivost"); // PosunTrvanlivosti
     QTest::addColumn<QString>("datumTrvanlivosti");
 
     // Eidam keeps 10 days.
     QTest::newRow("production offset moves durability")
-        << Pole::Text3 << u"2"_s << u"2"_s << u"07.12.2026"_s << u"12"_s << u"17.12.2026"_s;
+        << Pole::PosunVyroby << u"2"_s << u"2"_s << u"07.12.2026"_s << u"12"_s << u"17.12.2026"_s;
     QTest::newRow("durability offset moves production")
-        << Pole::Text7 << u"20"_s << u"10"_s << u"15.12.2026"_s << u"20"_s << u"25.12.2026"_s;
+        << Pole::PosunTrvanlivosti << u"20"_s << u"10"_s << u"15.12.2026"_s << u"20"_s
+        << u"25.12.2026"_s;
     QTest::newRow("durability date moves production")
-        << Pole::Text9 << u"25.12.26"_s << u"10"_s << u"15.12.2026"_s << u"20"_s << u"25.12.26"_s;
+        << Pole::DatumTrvanlivosti << u"25.12.26"_s << u"10"_s << u"15.12.2026"_s << u"20"_s
+        << u"25.12.26"_s;
     QTest::newRow("production date moves durability")
-        << Pole::Text8 << u"1.12.26"_s << u"-4"_s << u"1.12.26"_s << u"6"_s << u"11.12.2026"_s;
+        << Pole::DatumVyroby << u"1.12.26"_s << u"-4"_s << u"1.12.26"_s << u"6"_s
+        << u"11.12.2026"_s;
 }
 
 void TestFormularDatumy::shelfLifeLink()
@@ -260,37 +264,37 @@ void TestFormularDatumy::shelfLifeLink()
     QFETCH(QString, datumTrvanlivosti);
     Stojan s;
     s.Napis(pole, text);
-    QCOMPARE(s.T(Pole::Text3), vyroba);
-    QCOMPARE(s.T(Pole::Text8), datumVyroby);
-    QCOMPARE(s.T(Pole::Text7), trvanlivost);
-    QCOMPARE(s.T(Pole::Text9), datumTrvanlivosti);
+    QCOMPARE(s.T(Pole::PosunVyroby), vyroba);
+    QCOMPARE(s.T(Pole::DatumVyroby), datumVyroby);
+    QCOMPARE(s.T(Pole::PosunTrvanlivosti), trvanlivost);
+    QCOMPARE(s.T(Pole::DatumTrvanlivosti), datumTrvanlivosti);
     QCOMPARE(s.f->Udaje().dnyVyroby, vyroba); // the label job reads the production offset
 }
 
 void TestFormularDatumy::midnight()
 {
     Stojan s;
-    s.Napis(Pole::Text5, u"1"_s);
-    s.Napis(Pole::Text3, u"-2"_s);
-    s.f->Fokus(Pole::Combo1);
-    QCOMPARE(s.T(Pole::Text10), u"06.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text8), u"03.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text9), u"13.12.2026"_s);
+    s.Napis(Pole::PosunDodani, u"1"_s);
+    s.Napis(Pole::PosunVyroby, u"-2"_s);
+    s.f->Fokus(Pole::SeznamVyrobku);
+    QCOMPARE(s.T(Pole::DatumDodani), u"06.12.2026"_s);
+    QCOMPARE(s.T(Pole::DatumVyroby), u"03.12.2026"_s);
+    QCOMPARE(s.T(Pole::DatumTrvanlivosti), u"13.12.2026"_s);
 
     s.ted = QDateTime(QDate(2026, 12, 5), QTime(23, 59, 30));
     s.f->TikCasu();
-    QCOMPARE(s.T(Pole::Text10), u"06.12.2026"_s);
+    QCOMPARE(s.T(Pole::DatumDodani), u"06.12.2026"_s);
     QCOMPARE(s.f->denniRazitko(), u"05122026"_s);
 
     s.ted = QDateTime(QDate(2026, 12, 6), QTime(0, 0, 30));
     s.f->TikCasu();
     QCOMPARE(s.f->denniRazitko(), u"06122026"_s);
-    QCOMPARE(s.T(Pole::Text10), u"07.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text8), u"04.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text9), u"14.12.2026"_s);
-    QCOMPARE(s.T(Pole::Text5), u"1"_s);
-    QCOMPARE(s.T(Pole::Text3), u"-2"_s);
-    QCOMPARE(s.T(Pole::Text7), u"8"_s);
+    QCOMPARE(s.T(Pole::DatumDodani), u"07.12.2026"_s);
+    QCOMPARE(s.T(Pole::DatumVyroby), u"04.12.2026"_s);
+    QCOMPARE(s.T(Pole::DatumTrvanlivosti), u"14.12.2026"_s);
+    QCOMPARE(s.T(Pole::PosunDodani), u"1"_s);
+    QCOMPARE(s.T(Pole::PosunVyroby), u"-2"_s);
+    QCOMPARE(s.T(Pole::PosunTrvanlivosti), u"8"_s);
     QCOMPARE(s.f->slova(0).slova, (SlovaPosunu{u"za "_s, u"1"_s, u" den"_s}));
 }
 

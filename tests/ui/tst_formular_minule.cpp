@@ -13,22 +13,24 @@ namespace {
 
 const QString Dialog = u"Uloziste/dialog.txt"_s;
 
-const QList<Pole> TextovaPole = {Pole::Text1, Pole::Text2,  Pole::Text3, Pole::Text4,
-                                 Pole::Text5, Pole::Text6,  Pole::Text7, Pole::Text8,
-                                 Pole::Text9, Pole::Text10, Pole::Text11};
+const QList<Pole> TextovaPole = {
+    Pole::PocetLJ,           Pole::Sarze,       Pole::PosunVyroby,
+    Pole::Objednavka,        Pole::PosunDodani, Pole::DodaciList,
+    Pole::PosunTrvanlivosti, Pole::DatumVyroby, Pole::DatumTrvanlivosti,
+    Pole::DatumDodani,       Pole::PocetOJ};
 
 // The form the operator leaves: Beta's English Cheddar (4 per pallet, packing date), 2,5 LJ,
 // delivery in 3 days, packed yesterday, the window maximised.
 StavMinule Vyplnit(Stojan& s)
 {
     s.Vyber(Beta, u"[en] Cheddar"_s);
-    s.Napis(Pole::Text4, u"OBJ 7"_s);
-    s.Napis(Pole::Text6, u"DL 5"_s);
-    s.Napis(Pole::Text2, u"B-12"_s);
-    s.Napis(Pole::Text1, u"2,5"_s);
-    s.Napis(Pole::Text5, u"3"_s);
-    s.Napis(Pole::Text3, u"-1"_s);
-    s.f->Fokus(Pole::Combo1);
+    s.Napis(Pole::Objednavka, u"OBJ 7"_s);
+    s.Napis(Pole::DodaciList, u"DL 5"_s);
+    s.Napis(Pole::Sarze, u"B-12"_s);
+    s.Napis(Pole::PocetLJ, u"2,5"_s);
+    s.Napis(Pole::PosunDodani, u"3"_s);
+    s.Napis(Pole::PosunVyroby, u"-1"_s);
+    s.f->Fokus(Pole::SeznamVyrobku);
     StavMinule stav = s.f->Minule();
     stav.vlevo = 1200;
     stav.nahore = 900;
@@ -80,11 +82,11 @@ void TestFormularMinule::roundTrip()
     // follow as they did for the operator.
     for (const Pole p : TextovaPole)
         QVERIFY2(b.T(p) == a.T(p), qPrintable(Jmeno(p) + u": "_s + b.T(p)));
-    QCOMPARE(b.T(Pole::Text11), u"10"_s);
-    QCOMPARE(b.T(Pole::Text8), u"04.12.2026"_s);
-    QCOMPARE(b.f->popisek(Popisek::Label4).text, u"Datum balení:"_s);
-    QVERIFY(!b.f->popisek(Popisek::Label12).viditelny);
-    QVERIFY(!b.f->popisek(Popisek::Label13).viditelny);
+    QCOMPARE(b.T(Pole::PocetOJ), u"10"_s);
+    QCOMPARE(b.T(Pole::DatumVyroby), u"04.12.2026"_s);
+    QCOMPARE(b.f->popisek(Popisek::Vyroba).text, u"Datum balení:"_s);
+    QVERIFY(!b.f->popisek(Popisek::ZastupceObjednavky).viditelny);
+    QVERIFY(!b.f->popisek(Popisek::ZastupceDodacihoListu).viditelny);
     QCOMPARE(obnova.poloha, (ObnovaFormulare::PolohaOkna{1200, 900, 14400, 10800}));
     QCOMPARE(obnova.stavOkna, 2);
     QVERIFY(!b.f->ponechatHodnoty());
@@ -103,7 +105,7 @@ void TestFormularMinule::twelveLines()
     StavMinule ocekavany = Formularova(stav);
     ocekavany.sarze = u"261205"_s; // the batch the start made stays
     QCOMPARE(b.f->Minule(), ocekavany);
-    QCOMPARE(b.T(Pole::Text11), u"10"_s);
+    QCOMPARE(b.T(Pole::PocetOJ), u"10"_s);
     QCOMPARE(obnova.poloha, (ObnovaFormulare::PolohaOkna{1200, 900, 14400, 10800}));
     QCOMPARE(obnova.stavOkna, 2);
 }
@@ -175,7 +177,7 @@ void TestFormularMinule::stopsAtTheFirstBadLine()
     NactiMinule(dir.folder(), b.obsluha, obnova);
     QVERIFY(b.obsluha.allAnswered());
     QCOMPARE(b.f->Minule(), formular);
-    QCOMPARE(b.T(Pole::Text11), pocetOJ);
+    QCOMPARE(b.T(Pole::PocetOJ), pocetOJ);
     QCOMPARE(obnova.poloha.has_value(), poloha);
     QCOMPARE(obnova.stavOkna.has_value(), stav);
 }
@@ -188,8 +190,8 @@ void TestFormularMinule::withoutFile()
     NactiMinule(dir.folder(), b.obsluha, obnova);
     QCOMPARE(b.f->vybranyOdberatel(), Alfa);
     QCOMPARE(b.f->Udaje().textVyrobku, u"Eidam"_s);
-    QCOMPARE(b.T(Pole::Text1), u"1"_s);
-    QCOMPARE(b.T(Pole::Text11), u"40"_s);
+    QCOMPARE(b.T(Pole::PocetLJ), u"1"_s);
+    QCOMPARE(b.T(Pole::PocetOJ), u"40"_s);
     QVERIFY(!obnova.poloha);
     QVERIFY(!obnova.stavOkna);
 }

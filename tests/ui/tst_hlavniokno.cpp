@@ -97,8 +97,8 @@ void TestHlavniOkno::startsWithoutAQuestion()
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Priprava);
     QCOMPARE(beh.web.volaniOperace(QStringLiteral("OtevriText")).last(), PrazdnaStranka);
     QCOMPARE(beh.okno.formular().vybranyOdberatel(), 0);
-    QCOMPARE(beh.okno.formular().pole(Pole::Text5).text, QStringLiteral("0"));
-    QCOMPARE(beh.okno.formular().pole(Pole::Text2).text, QStringLiteral("261205")); // RRMMDD
+    QCOMPARE(beh.okno.formular().pole(Pole::PosunDodani).text, QStringLiteral("0"));
+    QCOMPARE(beh.okno.formular().pole(Pole::Sarze).text, QStringLiteral("261205")); // RRMMDD
     QVERIFY(beh.okno.Titulek().startsWith(QStringLiteral("Vardek ")));
     QVERIFY(beh.okno.Titulek().endsWith(QStringLiteral(" - Hlavní okno")));
 }
@@ -148,15 +148,15 @@ void TestHlavniOkno::printedLabelsAreRegisteredAndTheNextJobFollows()
     Beh beh(slozka);
     beh.okno.Nacti();
     beh.VyberVyrobek(QStringLiteral("Eidam 30% plátky 100 g"));
-    beh.okno.formular().ZmenaTextu(Pole::Text1, QStringLiteral("2"));
-    QCOMPARE(beh.okno.formular().pole(Pole::Text11).text, QStringLiteral("80"));
+    beh.okno.formular().ZmenaTextu(Pole::PocetLJ, QStringLiteral("2"));
+    QCOMPARE(beh.okno.formular().pole(Pole::PocetOJ).text, QStringLiteral("80"));
 
-    QSignalSpy timer1(&beh.okno, &HlavniOkno::SpustTimer1);
-    beh.okno.Command1();
+    QSignalSpy timer1(&beh.okno, &HlavniOkno::SpustPotvrzeni);
+    beh.okno.PripravitNeboTisknout();
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
     QCOMPARE(beh.okno.pocetLJ(), 2);
     QVERIFY(QFile::exists(slozka.path(QStringLiteral("Uloziste/proTisk.html"))));
-    beh.okno.Command1(); // print
+    beh.okno.PripravitNeboTisknout(); // print
     QCOMPARE(timer1.size(), 1);
 
     // Two labels a pallet in the sample settings: four labels printed.
@@ -164,14 +164,14 @@ void TestHlavniOkno::printedLabelsAreRegisteredAndTheNextJobFollows()
         .expectMessage(OtazkaPotvrzeni(4), QStringLiteral("Důležitý dotaz!"), Ikona::Otaznik,
                        Tlacitka::AnoNe)
         .answer(Tlacitko::Ano);
-    beh.okno.Timer1();
+    beh.okno.PotvrdTisk();
     QVERIFY(beh.obsluha.allAnswered());
     QCOMPARE(beh.okno.poradoveCislo(), 43);
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Priprava);
     QCOMPARE(SerieEvidence(slozka).mid(40), (QList<qint64>{41, 42}));
 
     // The next job continues the serials, and so does the next start of the program.
-    beh.okno.Command1();
+    beh.okno.PripravitNeboTisknout();
     QCOMPARE(beh.okno.radkyEvidence().first().mid(8 + 10, 7), QStringLiteral("0000043"));
     Beh znovu(slozka);
     znovu.okno.Nacti();
@@ -184,13 +184,13 @@ void TestHlavniOkno::droppedPreviewOffersTheSameSerials()
     const TestFolder slozka = Slozka(7);
     Beh beh(slozka);
     beh.okno.Nacti();
-    beh.okno.Command1();
+    beh.okno.PripravitNeboTisknout();
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
     const QString prvni = beh.okno.radkyEvidence().first();
-    beh.okno.Command3(); // Storno
+    beh.okno.Storno(); // Storno
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Priprava);
     QCOMPARE(beh.okno.poradoveCislo(), 8);
-    beh.okno.Command1();
+    beh.okno.PripravitNeboTisknout();
     QCOMPARE(beh.okno.radkyEvidence().first(), prvni);
     QVERIFY(prvni.startsWith(QStringLiteral("<tr><td>") + *Sscc(8)));
     QVERIFY(beh.obsluha.allAnswered());
@@ -201,15 +201,15 @@ void TestHlavniOkno::countBelowOneIsRefused()
     const TestFolder slozka = Slozka(0);
     Beh beh(slozka);
     beh.okno.Nacti();
-    beh.okno.formular().ZmenaTextu(Pole::Text1, QStringLiteral("0"));
-    QCOMPARE(beh.okno.formular().pole(Pole::Text11).text, QStringLiteral("0"));
+    beh.okno.formular().ZmenaTextu(Pole::PocetLJ, QStringLiteral("0"));
+    QCOMPARE(beh.okno.formular().pole(Pole::PocetOJ).text, QStringLiteral("0"));
     QSignalSpy fokus(&beh.okno, &HlavniOkno::PozadujFokus);
     beh.obsluha.expectMessage(QStringLiteral("Počet obchodních jednotek musí být větší než 0."),
                               QStringLiteral("Etiketu nejde připravit"), Ikona::Vykricnik);
-    beh.okno.Command1();
+    beh.okno.PripravitNeboTisknout();
     QVERIFY(beh.obsluha.allAnswered());
     QCOMPARE(fokus.size(), 1);
-    QCOMPARE(fokus.first().first().value<Pole>(), Pole::Text1);
+    QCOMPARE(fokus.first().first().value<Pole>(), Pole::PocetLJ);
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Priprava);
 }
 
@@ -230,14 +230,14 @@ void TestHlavniOkno::keysActOnlyOnEnabledButtons()
 
     QVERIFY(beh.okno.Klavesa(Qt::Key_Return)); // Enter prepares
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
-    const QString batch = beh.okno.formular().pole(Pole::Text2).text;
-    beh.okno.formular().ZmenaTextu(Pole::Text2, QStringLiteral("X"));
+    const QString batch = beh.okno.formular().pole(Pole::Sarze).text;
+    beh.okno.formular().ZmenaTextu(Pole::Sarze, QStringLiteral("X"));
     beh.okno.Klavesa(Qt::Key_F5); // the form is disabled in the preview: no new batch
-    QCOMPARE(beh.okno.formular().pole(Pole::Text2).text, QStringLiteral("X"));
+    QCOMPARE(beh.okno.formular().pole(Pole::Sarze).text, QStringLiteral("X"));
     beh.okno.Klavesa(Qt::Key_Escape); // Storno
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Priprava);
     beh.okno.Klavesa(Qt::Key_F5);
-    QCOMPARE(beh.okno.formular().pole(Pole::Text2).text, batch);
+    QCOMPARE(beh.okno.formular().pole(Pole::Sarze).text, batch);
     QVERIFY(!beh.okno.Klavesa(Qt::Key_A));
     QVERIFY(beh.obsluha.allAnswered());
 }
@@ -249,7 +249,7 @@ void TestHlavniOkno::theLastDialogSurvivesARestart()
         Beh beh(slozka);
         beh.okno.Nacti();
         QVERIFY(beh.okno.formular().VyberOdberatele(2));
-        beh.okno.formular().ZmenaTextu(Pole::Text4, QStringLiteral("OBJ-9"));
+        beh.okno.formular().ZmenaTextu(Pole::Objednavka, QStringLiteral("OBJ-9"));
         beh.okno.Ukonci({1500, 900, 12000, 9000}, 2);
     }
     QVERIFY(QFile::exists(slozka.path(QStringLiteral("Zaloha/Vyrobky.txt"))));
@@ -259,7 +259,7 @@ void TestHlavniOkno::theLastDialogSurvivesARestart()
     beh.okno.Nacti();
     QVERIFY(beh.obsluha.allAnswered());
     QCOMPARE(beh.okno.formular().vybranyOdberatel(), 2);
-    QCOMPARE(beh.okno.formular().pole(Pole::Text4).text, QStringLiteral("OBJ-9"));
+    QCOMPARE(beh.okno.formular().pole(Pole::Objednavka).text, QStringLiteral("OBJ-9"));
     QCOMPARE(*beh.okno.obnovenaPoloha(), (ObnovaFormulare::PolohaOkna{1500, 900, 12000, 9000}));
     QCOMPARE(*beh.okno.obnovenyStavOkna(), 2);
 }

@@ -13,7 +13,7 @@ QList<int> Povolena(const NahledTisku& n)
 {
     QList<int> cisla;
     for (int i = 1; i <= 11; ++i) {
-        if (n.tlacitko(i).povoleno)
+        if (n.tlacitko(static_cast<TlacitkoOkna>(i)).povoleno)
             cisla << i;
     }
     return cisla;
@@ -41,27 +41,27 @@ void TestNahled::statesOfTheMainButton()
     n.ResetFormulare(PrazdnaStranka);
     QCOMPARE(web.volaniOperace(QStringLiteral("OtevriText")), QStringList{PrazdnaStranka});
     QCOMPARE(n.stav(), StavNahledu::Priprava);
-    QCOMPARE(n.tlacitko(1).popisek, QStringLiteral("Připravit etikety"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Připravit etikety"));
     QCOMPARE(Povolena(n), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    QCOMPARE(n.levyOkrajCommand1(), 240);
-    QCOMPARE(n.sirkaCommand1(), 4725);
+    QCOMPARE(n.levyOkrajHlavnihoTlacitka(), 240);
+    QCOMPARE(n.sirkaHlavnihoTlacitka(), 4725);
 
     n.ZacniSkladani();
-    QCOMPARE(n.tlacitko(1).popisek, QStringLiteral("Připravuji etikety…"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Připravuji etikety…"));
     QCOMPARE(Povolena(n), (QList<int>{6, 8}));
     QVERIFY(!n.formularPovolen());
 
     n.UkazTiskovouStranku(QStringLiteral("/p/Uloziste/proTisk.html"), true);
     QCOMPARE(web.volaniOperace(QStringLiteral("Otevri")),
              QStringList{QStringLiteral("/p/Uloziste/proTisk.html")});
-    QCOMPARE(n.tlacitko(1).popisek, QStringLiteral("Vytisknout…"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Vytisknout…"));
     QCOMPARE(Povolena(n), (QList<int>{1, 3, 6, 7, 8}));
     QVERIFY(!n.formularPovolen());
-    QCOMPARE(n.levyOkrajCommand1(), 1410);
-    QCOMPARE(n.sirkaCommand1(), 3555);
+    QCOMPARE(n.levyOkrajHlavnihoTlacitka(), 1410);
+    QCOMPARE(n.sirkaHlavnihoTlacitka(), 3555);
 
     n.UkazTiskovouStranku(QStringLiteral("/p/Uloziste/proTisk.html"), false);
-    QCOMPARE(n.tlacitko(1).popisek, QStringLiteral("Vytisknout"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Vytisknout"));
 
     // Storno: the blank page again, everything enabled.
     n.ResetFormulare(PrazdnaStranka);
@@ -93,7 +93,8 @@ void TestNahled::printingGoesOnToTheConfirmation()
     n.UkazTiskovouStranku(QStringLiteral("/p/proTisk.html"), true);
     QSignalSpy vytisknuto(&n, &NahledTisku::Vytisknuto);
     QStringList popiskyBehem;
-    connect(&n, &NahledTisku::Zmeneno, [&] { popiskyBehem << n.tlacitko(1).popisek; });
+    connect(&n, &NahledTisku::Zmeneno,
+            [&] { popiskyBehem << n.tlacitko(TlacitkoOkna::Hlavni).popisek; });
 
     n.Vytiskni();
     QCOMPARE(popiskyBehem.first(), QStringLiteral("Tisknu…"));
@@ -106,7 +107,7 @@ void TestNahled::printingGoesOnToTheConfirmation()
         n.VratDoNahledu(); // the operator answered No: print again
     }
     QCOMPARE(n.stav(), StavNahledu::Nahled);
-    QCOMPARE(n.tlacitko(1).popisek, QStringLiteral("Vytisknout…"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Hlavni).popisek, QStringLiteral("Vytisknout…"));
     QCOMPARE(Povolena(n), (QList<int>{1, 3, 6, 7, 8}));
 }
 
@@ -116,10 +117,10 @@ void TestNahled::zoomTogglesAndLaysOutAgain()
     NahledTisku n(web);
     QSignalSpy rozvrhnout(&n, &NahledTisku::Rozvrhnout);
     n.Priblizeni();
-    QCOMPARE(n.tlacitko(7).popisek, QStringLiteral("Oddálit"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Priblizeni).popisek, QStringLiteral("Oddálit"));
     QVERIFY(n.priblizeno());
     n.Priblizeni();
-    QCOMPARE(n.tlacitko(7).popisek, QStringLiteral("Přiblížit"));
+    QCOMPARE(n.tlacitko(TlacitkoOkna::Priblizeni).popisek, QStringLiteral("Přiblížit"));
     QCOMPARE(rozvrhnout.size(), 2);
 }
 

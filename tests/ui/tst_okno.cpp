@@ -90,7 +90,7 @@ struct Okno {
 // The form's field behind a widget name "TextN".
 Pole PoleWidgetuJmenem(const QString& jmeno)
 {
-    return static_cast<Pole>(static_cast<int>(Pole::Text1) + jmeno.mid(4).toInt() - 1);
+    return static_cast<Pole>(static_cast<int>(Pole::PocetLJ) + jmeno.mid(4).toInt() - 1);
 }
 
 } // namespace
