@@ -211,6 +211,15 @@ private:
         return true;
     }
 
+    // What every unit's register row shares: the customer, order and delivery cells, the
+    // cells before the count and the batch cell; only the count and the weight differ.
+    struct BunkyRadku {
+        QString zakaznik, predPoctem, sarze;
+    };
+    // Writes a unit's bitmaps, fills its label pages and makes its register row; false when a
+    // bitmap cannot be written.
+    bool ZapisJednotku(const Jednotka& j, const SablonaJednotky& sablona, const BunkyRadku& bunky,
+                       HodnotyJednotky& h, VysledekTisku& vysledek);
     std::optional<double> HmotnostNetto();
     bool NaPaletovePodlozce(qint64 zbyva);
 
@@ -334,12 +343,80 @@ std::optional<Odmitnuti> Uloha::OverGs1() const
     return std::nullopt;
 }
 
+bool Uloha::ZapisJednotku(const Jednotka& j, const SablonaJednotky& sablona,
+                          const BunkyRadku& bunky, HodnotyJednotky& h, VysledekTisku& vysledek)
+{
+    const bool heterogenni = plan.heterogenni;
+    const bool jedinaOJ = v.pocet == 1;
+    const auto nastav = [&h](PoleJednotky pole, QString hodnota) {
+        h[static_cast<size_t>(pole)] = std::move(hodnota);
+    };
+    const QString& sscc = j.sscc;
+    const int cisloJednotky = vysledek.pocetLJ + 1;
+    nastav(PoleJednotky::Poradi, sscc.mid(10, gs1::SirkaPoradi));
+    nastav(PoleJednotky::Kontrolni, sscc.right(1));
+
+    // The mixed unit's label shows only the SSCC barcode C3, and has no GTIN for the others.
+    VysledekPrevodu kod;
+    if (!heterogenni) {
+        const QString dataC2 = DataSymbolu(j.c2);
+        if (!Kod(j.c2, dataC2, cisloJednotky, sscc, kod))
+            return false;
+        nastav(PoleJednotky::C2, bezBlbych(dataC2));
+        nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
+    }
+    const QString dataC3 = DataSymbolu(j.c3);
+    if (!Kod(j.c3, dataC3, cisloJednotky, sscc, kod))
+        return false;
+    nastav(PoleJednotky::C3, dataC3);
+
+    nastav(PoleJednotky::Pocet, QString::number(j.pocet));
+    // Under the barcode the count follows AI 37, which a pallet of one trade unit lacks.
+    nastav(PoleJednotky::PocetSudy, jedinaOJ ? QString() : SudaDelka(QString::number(j.pocet)));
+    const QString textHmotnosti = TextHmotnosti(j.hmotnost);
+    nastav(PoleJednotky::Hmotnost, textHmotnosti);
+    nastav(PoleJednotky::Hmotnost6, j.hmotnost6);
+
+    if (!heterogenni) {
+        const QString dataC1a = DataSymbolu(j.c1a);
+        if (!Kod(j.c1a, dataC1a, cisloJednotky, sscc, kod))
+            return false;
+        nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
+        nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
+    }
+
+    ++vysledek.pocetLJ;
+    const QString cislo = QString::number(vysledek.pocetLJ);
+    nastav(PoleJednotky::KzK, cislo + QStringLiteral(" / ") + h[size_t(PoleJednotky::zK)]);
+    vysledek.stranky += QStringLiteral("<div id=etiketa");
+    vysledek.stranky += cislo;
+    vysledek.stranky += u'>';
+    sablona.Vypln(h, vysledek.stranky);
+    vysledek.stranky += QStringLiteral("</div>");
+
+    QString radek;
+    radek.reserve(8 + sscc.size() + bunky.zakaznik.size() + bunky.predPoctem.size() + 6 +
+                  bunky.sarze.size() + textHmotnosti.size());
+    radek += QStringLiteral("<tr><td>");
+    radek += sscc;
+    radek += bunky.zakaznik;
+    radek += bunky.predPoctem;
+    if (!heterogenni) {
+        radek += QString::number(j.pocet);
+        radek += bunky.sarze;
+        radek += textHmotnosti;
+    }
+    vysledek.radkyEvidence.append(std::move(radek));
+    if (k.prubeh)
+        k.prubeh(vysledek.pocetLJ, static_cast<int>(plan.jednotek));
+    return true;
+}
+
 std::variant<VysledekTisku, Odmitnuti> Uloha::Zapis()
 {
     const Nastaveni& nast = k.databaze.nastaveni;
     const Odberatel& o = *plan.odberatel;
     const bool heterogenni = plan.heterogenni;
-    const bool jedinaOJ = v.pocet == 1;
     kody = k.slozka.cesta(CestaKodu);
 
     const int typ = JazykEtikety(v.jazyk, o.typ);
@@ -352,14 +429,14 @@ std::variant<VysledekTisku, Odmitnuti> Uloha::Zapis()
         etiketa += etiketa;
     const SablonaJednotky sablona(etiketa);
 
-    const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
-                                  HtmlText(f.objednavka) + QStringLiteral("<td>") +
-                                  HtmlText(f.dodaciList) + QStringLiteral("<td>") +
-                                  plan.datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
+    BunkyRadku bunky;
+    bunky.zakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' + HtmlText(f.objednavka) +
+                     QStringLiteral("<td>") + HtmlText(f.dodaciList) + QStringLiteral("<td>") +
+                     plan.datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
     const QString celkem = QString::number(plan.jednotek);
     // The register row's cells around the count are the job's: only the count and the weight
     // differ between units.
-    const QString bunkyPredPoctem =
+    bunky.predPoctem =
         heterogenni
             ? QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-")
             : QStringLiteral("<td>") +
@@ -368,7 +445,7 @@ std::variant<VysledekTisku, Odmitnuti> Uloha::Zapis()
                   QStringLiteral("<td>") + HtmlText(v.nazev) + QStringLiteral("<td>") +
                   HtmlText(v.eanSJ) + QStringLiteral("<td>") + HtmlText(v.eanOJ) +
                   QStringLiteral("<td>");
-    const QString bunkaSarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
+    bunky.sarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
 
     const QString dataC1b = DataSymbolu(c1b);
     VysledekPrevodu kodC1b;
@@ -385,68 +462,9 @@ std::variant<VysledekTisku, Odmitnuti> Uloha::Zapis()
     h[size_t(PoleJednotky::zK)] = celkem;
     h[size_t(PoleJednotky::C1b)] = bezBlbych(dataC1b);
     h[size_t(PoleJednotky::C1bs)] = QString::number(2 * kodC1b.sirka);
-    const auto nastav = [&h](PoleJednotky pole, QString hodnota) {
-        h[static_cast<size_t>(pole)] = std::move(hodnota);
-    };
     for (const Jednotka& j : jednotky) {
-        const QString& sscc = j.sscc;
-        const int cisloJednotky = vysledek.pocetLJ + 1;
-        nastav(PoleJednotky::Poradi, sscc.mid(10, gs1::SirkaPoradi));
-        nastav(PoleJednotky::Kontrolni, sscc.right(1));
-
-        // The mixed unit's label shows only the SSCC barcode C3, and has no GTIN for the others.
-        VysledekPrevodu kod;
-        if (!heterogenni) {
-            const QString dataC2 = DataSymbolu(j.c2);
-            if (!Kod(j.c2, dataC2, cisloJednotky, sscc, kod))
-                return ObecneSelhani();
-            nastav(PoleJednotky::C2, bezBlbych(dataC2));
-            nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
-        }
-        const QString dataC3 = DataSymbolu(j.c3);
-        if (!Kod(j.c3, dataC3, cisloJednotky, sscc, kod))
+        if (!ZapisJednotku(j, sablona, bunky, h, vysledek))
             return ObecneSelhani();
-        nastav(PoleJednotky::C3, dataC3);
-
-        nastav(PoleJednotky::Pocet, QString::number(j.pocet));
-        // Under the barcode the count follows AI 37, which a pallet of one trade unit lacks.
-        nastav(PoleJednotky::PocetSudy, jedinaOJ ? QString() : SudaDelka(QString::number(j.pocet)));
-        const QString textHmotnosti = TextHmotnosti(j.hmotnost);
-        nastav(PoleJednotky::Hmotnost, textHmotnosti);
-        nastav(PoleJednotky::Hmotnost6, j.hmotnost6);
-
-        if (!heterogenni) {
-            const QString dataC1a = DataSymbolu(j.c1a);
-            if (!Kod(j.c1a, dataC1a, cisloJednotky, sscc, kod))
-                return ObecneSelhani();
-            nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
-            nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
-        }
-
-        ++vysledek.pocetLJ;
-        const QString cislo = QString::number(vysledek.pocetLJ);
-        nastav(PoleJednotky::KzK, cislo + QStringLiteral(" / ") + celkem);
-        vysledek.stranky += QStringLiteral("<div id=etiketa");
-        vysledek.stranky += cislo;
-        vysledek.stranky += u'>';
-        sablona.Vypln(h, vysledek.stranky);
-        vysledek.stranky += QStringLiteral("</div>");
-
-        QString radek;
-        radek.reserve(8 + sscc.size() + radekZakaznik.size() + bunkyPredPoctem.size() + 6 +
-                      bunkaSarze.size() + textHmotnosti.size());
-        radek += QStringLiteral("<tr><td>");
-        radek += sscc;
-        radek += radekZakaznik;
-        radek += bunkyPredPoctem;
-        if (!heterogenni) {
-            radek += QString::number(j.pocet);
-            radek += bunkaSarze;
-            radek += textHmotnosti;
-        }
-        vysledek.radkyEvidence.append(std::move(radek));
-        if (k.prubeh)
-            k.prubeh(vysledek.pocetLJ, static_cast<int>(plan.jednotek));
     }
 
     // Every bitmap read back as a scanner reads it, before the print page that shows them.

@@ -221,93 +221,67 @@ const QString PrezapecetenaEvidence =
     u"archivní stránky byly doplněny z druhé kopie), aby se žádné SSCC nepoužilo dvakrát. "
     u"Zkontrolujte prosím její poslední řádky."_s;
 
-void Zkontroluj(const Kontext& k, bool opakovani)
+// Phase A: the program installed again over a working folder takes its backup as the truth
+// for the register, where the backup holds every unit the register holds. A database whose
+// seal is intact was saved by the program after the backup was taken: the backup is
+// refreshed from it, not the other way round.
+void PoReinstalaci(const Kontext& k)
 {
-    // Phase A: the program installed again over a working folder takes its backup as the
-    // truth for the register, where the backup holds every unit the register holds. A
-    // database whose seal is intact was saved by the program after the backup was taken: the
-    // backup is refreshed from it, not the other way round. A re-check after a repair skips
-    // this: the backup was just made the register.
-    const std::optional<qint64> casZalohy =
-        CasZapisuSouboru(k.slozka.cesta(evidence::ZalohaStranky));
-    const std::optional<qint64> instalace = CasVytvoreni(k.programSoubor);
-    if (!opakovani && casZalohy && instalace && JeNovejsi(CasUtc(*instalace), CasUtc(*casZalohy))) {
-        const StavKopie r = Precti(k.disk, SadaRegistru);
-        const StavKopie z = Precti(k.disk, SadaZalohy);
-        Transakce zmena(k.slozka);
-        if (Pokryva(z, r))
-            Sjednot(zmena, z, r, true);
-        else if (r.neporusena())
-            Vypocet(zmena);
-        KopirujDatabazi(zmena, !DatabazeNeporusena(k.slozka));
-        Proved(zmena, k.slozka, k.obsluha);
-        k.disk.Zapomen();
-    }
-
-    // Phase B: the seals.
     const StavKopie r = Precti(k.disk, SadaRegistru);
     const StavKopie z = Precti(k.disk, SadaZalohy);
+    Transakce zmena(k.slozka);
+    if (Pokryva(z, r))
+        Sjednot(zmena, z, r, true);
+    else if (r.neporusena())
+        Vypocet(zmena);
+    KopirujDatabazi(zmena, !DatabazeNeporusena(k.slozka));
+    Proved(zmena, k.slozka, k.obsluha);
+    k.disk.Zapomen();
+}
 
-    // Phase C: the decisions.
-    if (r.neporusena() && z.neporusena()) {
-        if (r.soucet == z.soucet || r.stranka.isEmpty() || z.stranka.isEmpty())
-            return;
-        if (opakovani)
-            NelzeOpravit(k.obsluha);
-        const bool ano =
-            k.obsluha.Zprava(u"V počítači jsou nyní dvě odlišné (ale přitom) platné evidence. "
-                             u"Přejete si přepsat starší soubory novějšími? (Doporučeno: Ano.)"_s,
-                             NazevProgramu, Ikona::Otaznik, Tlacitka::AnoNe) == Tlacitko::Ano;
-        HesloNeboKonec(k.obsluha,
-                       ano ? u"Byla vybrána doporučená varianta přepsání starších souborů "
-                             u"evidence novějšími."_s
-                           : u"Bylo vybráno přepsání novějších souborů evidence soubory "
-                             u"staršími. Tato varianta NENÍ doporučena."_s);
-        const std::optional<qint64> casRegistru =
-            CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
-        const bool zalohaNovejsi =
-            casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
-        bool zalohaVyhrava = zalohaNovejsi == ano;
-        // The choice by time must not give serials back: a copy that holds fewer units never
-        // replaces one that holds more.
-        const StavKopie& vitez = zalohaVyhrava ? z : r;
-        const StavKopie& porazena = zalohaVyhrava ? r : z;
-        if (!Pokryva(vitez, porazena) && Pokryva(porazena, vitez)) {
-            zalohaVyhrava = !zalohaVyhrava;
-            k.obsluha.Zprava(u"Zvolená evidence obsahuje méně logistických jednotek než druhá. "
-                             u"Aby se žádné SSCC nepoužilo dvakrát, ponechává se evidence, která "
-                             u"jich obsahuje více."_s,
-                             NazevProgramu, Ikona::Vykricnik);
-        }
-        Transakce zmena(k.slozka);
-        if (zalohaVyhrava) {
-            Sjednot(zmena, z, r, false);
-            KopirujDatabazi(zmena, true);
-            Proved(zmena, k.slozka, k.obsluha);
-            throw KonecProgramu{}; // the register was replaced under the running program
-        }
-        Sjednot(zmena, r, z, false);
+// Two intact copies that differ: the operator chooses by time, but a copy that holds fewer
+// units never replaces one that holds more, or serials would be given back.
+void DveNeporusene(const Kontext& k, const StavKopie& r, const StavKopie& z,
+                   std::optional<qint64> casZalohy)
+{
+    const bool ano =
+        k.obsluha.Zprava(u"V počítači jsou nyní dvě odlišné (ale přitom) platné evidence. "
+                         u"Přejete si přepsat starší soubory novějšími? (Doporučeno: Ano.)"_s,
+                         NazevProgramu, Ikona::Otaznik, Tlacitka::AnoNe) == Tlacitko::Ano;
+    HesloNeboKonec(k.obsluha, ano ? u"Byla vybrána doporučená varianta přepsání starších "
+                                    u"souborů evidence novějšími."_s
+                                  : u"Bylo vybráno přepsání novějších souborů evidence soubory "
+                                    u"staršími. Tato varianta NENÍ doporučena."_s);
+    const std::optional<qint64> casRegistru = CasZapisuSouboru(k.slozka.cesta(evidence::Stranka));
+    const bool zalohaNovejsi =
+        casZalohy && casRegistru && JeNovejsi(CasUtc(*casZalohy), CasUtc(*casRegistru));
+    bool zalohaVyhrava = zalohaNovejsi == ano;
+    const StavKopie& vitez = zalohaVyhrava ? z : r;
+    const StavKopie& porazena = zalohaVyhrava ? r : z;
+    if (!Pokryva(vitez, porazena) && Pokryva(porazena, vitez)) {
+        zalohaVyhrava = !zalohaVyhrava;
+        k.obsluha.Zprava(u"Zvolená evidence obsahuje méně logistických jednotek než druhá. "
+                         u"Aby se žádné SSCC nepoužilo dvakrát, ponechává se evidence, která "
+                         u"jich obsahuje více."_s,
+                         NazevProgramu, Ikona::Vykricnik);
+    }
+    Transakce zmena(k.slozka);
+    if (zalohaVyhrava) {
+        Sjednot(zmena, z, r, false);
+        KopirujDatabazi(zmena, true);
         Proved(zmena, k.slozka, k.obsluha);
-        k.disk.Zapomen();
-        return;
+        throw KonecProgramu{}; // the register was replaced under the running program
     }
+    Sjednot(zmena, r, z, false);
+    Proved(zmena, k.slozka, k.obsluha);
+    k.disk.Zapomen();
+}
 
-    if (!r.neporusena() && !z.neporusena()) {
-        // A register of a new installation, and one of the older format, are accepted as
-        // they are, unless the backup shows units they do not hold.
-        if (!r.stranka.contains("<td>") && !z.stranka.contains("<td>") && r.archivnich == 0 &&
-            z.archivnich == 0)
-            return;
-        const QString sscc = PosledniSscc(ZCp1250(r.stranka));
-        if (r.stranka.contains("<td>") && r.mezery == soucet(QStringView(sscc).mid(4, 13)) &&
-            Pokryva(r, z))
-            return;
-    }
-    if (opakovani)
-        NelzeOpravit(k.obsluha);
-    HesloNeboKonec(k.obsluha, Zasah);
-    // The intact copy that holds every unit of the other replaces it. Without one, the copy
-    // that shows the higher serial is the best evidence there is, sealed as it stands.
+// A damaged copy, after the password: the intact copy that holds every unit of the other
+// replaces it. Without one, the copy that shows the higher serial is the best evidence there
+// is, sealed as it stands, and the operator is told.
+void Oprav(const Kontext& k, const StavKopie& r, const StavKopie& z)
+{
     Transakce zmena(k.slozka);
     bool zapecetit = false;
     if (z.neporusena() && Pokryva(z, r)) {
@@ -327,6 +301,48 @@ void Zkontroluj(const Kontext& k, bool opakovani)
     k.disk.Zapomen();
     if (zapecetit)
         k.obsluha.Zprava(PrezapecetenaEvidence, u"Evidence"_s, Ikona::Vykricnik);
+}
+
+// Both copies damaged and yet accepted as they are: a register of a new installation, and
+// one of the older format, unless the backup shows units they do not hold.
+bool PrijatJakJe(const StavKopie& r, const StavKopie& z)
+{
+    if (!r.stranka.contains("<td>") && !z.stranka.contains("<td>") && r.archivnich == 0 &&
+        z.archivnich == 0)
+        return true;
+    const QString sscc = PosledniSscc(ZCp1250(r.stranka));
+    return r.stranka.contains("<td>") && r.mezery == soucet(QStringView(sscc).mid(4, 13)) &&
+           Pokryva(r, z);
+}
+
+// The check: phase A (reinstallation), phase B (the seals), phase C (the decisions). A
+// re-check after a repair (opakovani) skips phase A, the backup having just been made the
+// register, and ends the program instead of repairing again.
+void Zkontroluj(const Kontext& k, bool opakovani)
+{
+    const std::optional<qint64> casZalohy =
+        CasZapisuSouboru(k.slozka.cesta(evidence::ZalohaStranky));
+    const std::optional<qint64> instalace = CasVytvoreni(k.programSoubor);
+    if (!opakovani && casZalohy && instalace && JeNovejsi(CasUtc(*instalace), CasUtc(*casZalohy)))
+        PoReinstalaci(k);
+
+    const StavKopie r = Precti(k.disk, SadaRegistru);
+    const StavKopie z = Precti(k.disk, SadaZalohy);
+
+    if (r.neporusena() && z.neporusena()) {
+        if (r.soucet == z.soucet || r.stranka.isEmpty() || z.stranka.isEmpty())
+            return;
+        if (opakovani)
+            NelzeOpravit(k.obsluha);
+        DveNeporusene(k, r, z, casZalohy);
+        return;
+    }
+    if (!r.neporusena() && !z.neporusena() && PrijatJakJe(r, z))
+        return;
+    if (opakovani)
+        NelzeOpravit(k.obsluha);
+    HesloNeboKonec(k.obsluha, Zasah);
+    Oprav(k, r, z);
     Zkontroluj(k, true);
 }
 
