@@ -1,0 +1,382 @@
+#include "register/Hledani.h"
+
+#include "common/Html.h"
+#include "common/Soubory.h"
+#include "common/Text1250.h"
+#include "register/StrankaEvidence.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using std::string_view;
+
+// A register page is compared as the Windows-1250 bytes it is stored in: decoding a thousand
+// pages into texts would cost more than reading them, and a search must keep up with the
+// disk. Only the rows that match are decoded. The query's texts are brought into the same
+// form: escaped as the label job escapes the operator's texts before they enter a row, encoded
+// and folded to one letter case.
+
+// Each byte's character folded to one letter case, as a byte again; the code page holds both
+// cases of each of its letters, so folding never leaves it.
+const std::array<char, 256>& TabulkaSlozeni()
+{
+    static const std::array<char, 256> tabulka = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QChar znak = ZCp1250(QByteArray(1, char(b))).at(0);
+            const QChar slozeny = znak.toCaseFolded();
+            const int kod = KodCp1250(slozeny);
+            t[size_t(b)] = char(kod == '?' && slozeny != u'?' ? b : kod);
+        }
+        return t;
+    }();
+    return tabulka;
+}
+
+void Sloz(string_view text, std::string& cil)
+{
+    const std::array<char, 256>& t = TabulkaSlozeni();
+    cil.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        cil[i] = t[static_cast<unsigned char>(text[i])];
+}
+
+string_view BezMezer(string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+string_view BezNulVpredu(string_view text)
+{
+    while (!text.empty() && text.front() == '0')
+        text.remove_prefix(1);
+    return text;
+}
+
+bool JenCislice(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// One text field of a query in the stored, folded form; nullopt when the text holds a
+// character the register cannot hold, so that no row can match it.
+std::optional<std::string> VeTvaruEvidence(const QString& text, bool bezMezer)
+{
+    const QString t = bezMezer ? text.trimmed() : text;
+    const QString html = HtmlText(t);
+    const QByteArray bajty = DoCp1250(html);
+    if (ZCp1250(bajty) != html)
+        return std::nullopt;
+    std::string slozeny;
+    Sloz(string_view(bajty.constData(), size_t(bajty.size())), slozeny);
+    return slozeny;
+}
+
+// A query prepared for comparing rows as bytes.
+class Porovnani {
+public:
+    explicit Porovnani(const DotazHledani& d)
+    {
+        const QByteArray cislice =
+            DoCp1250(d.sscc).removeIf([](char c) { return c < '0' || c > '9'; });
+        m_sscc = cislice.toStdString();
+        // A scanner reads the SSCC with its application identifier 00 in front.
+        if (m_sscc.size() == 20 && m_sscc.starts_with("00"))
+            m_sscc.erase(0, 2);
+        m_maSscc = !d.sscc.trimmed().isEmpty();
+        if (d.od.isValid())
+            m_od = d.od.toString(Qt::ISODate).toStdString();
+        if (d.doDne.isValid())
+            m_do = d.doDne.toString(Qt::ISODate).toStdString();
+        m_bunkaData = d.datum == DotazHledani::Datum::Dodani ? 3 : 4;
+        Priprav(d.sarze, true, m_sarze);
+        Priprav(d.dodaciList, true, m_dodaciList);
+        Priprav(d.odberatel, false, m_odberatel);
+        Priprav(d.vyrobek, false, m_vyrobek);
+        const QString gtin = d.vyrobek.trimmed();
+        if (JenCislice(gtin))
+            m_gtin = BezNulVpredu(gtin.toStdString());
+        m_jeGtin = JenCislice(gtin);
+    }
+
+    /// Whether the row's cells (bytes of the page, at most eleven) match.
+    bool Odpovida(const std::array<string_view, 11>& b)
+    {
+        if (m_maSscc && (m_sscc.empty() || b[0].find(m_sscc) == string_view::npos))
+            return false;
+        if (!m_od.empty() || !m_do.empty()) {
+            const string_view datum = b[size_t(m_bunkaData)];
+            // A row without a date ("-" of a product without shelf life) is outside any range.
+            if (datum.size() != 10 || datum[4] != '-' || datum[7] != '-')
+                return false;
+            if (!m_od.empty() && datum < m_od)
+                return false;
+            if (!m_do.empty() && datum > m_do)
+                return false;
+        }
+        if (m_sarze.dotazan && !Rovno(b[9], m_sarze))
+            return false;
+        if (m_dodaciList.dotazan && !Rovno(b[2], m_dodaciList))
+            return false;
+        if (m_odberatel.dotazan && !Obsahuje(b[1], m_odberatel))
+            return false;
+        if (m_vyrobek.dotazan && !Obsahuje(b[5], m_vyrobek) &&
+            !(m_jeGtin &&
+              (BezNulVpredu(BezMezer(b[6])) == m_gtin || BezNulVpredu(BezMezer(b[7])) == m_gtin)))
+            return false;
+        return true;
+    }
+
+private:
+    struct Pole {
+        bool dotazan = false;
+        std::optional<std::string> text; ///< nothing: no row can match
+    };
+
+    static void Priprav(const QString& text, bool bezMezer, Pole& pole)
+    {
+        pole.dotazan = !text.trimmed().isEmpty();
+        if (pole.dotazan)
+            pole.text = VeTvaruEvidence(text, bezMezer);
+    }
+
+    bool Rovno(string_view bunka, const Pole& pole)
+    {
+        if (!pole.text)
+            return false;
+        bunka = BezMezer(bunka);
+        if (bunka.size() != pole.text->size())
+            return false;
+        Sloz(bunka, m_buffer);
+        return m_buffer == *pole.text;
+    }
+
+    bool Obsahuje(string_view bunka, const Pole& pole)
+    {
+        if (!pole.text)
+            return false;
+        Sloz(bunka, m_buffer);
+        return m_buffer.find(*pole.text) != std::string::npos;
+    }
+
+    bool m_maSscc = false;
+    std::string m_sscc;
+    std::string m_od;
+    std::string m_do;
+    int m_bunkaData = 3;
+    Pole m_sarze;
+    Pole m_dodaciList;
+    Pole m_odberatel;
+    Pole m_vyrobek;
+    bool m_jeGtin = false;
+    std::string m_gtin;
+    std::string m_buffer;
+};
+
+// A cell as the register shows it: the entities the label job wrote decoded again.
+QString Zobrazeni(string_view bunka)
+{
+    QString text = ZCp1250(QByteArray(bunka.data(), qsizetype(bunka.size())));
+    if (text.contains(u'&')) {
+        text.replace(u"&lt;"_s, u"<"_s);
+        text.replace(u"&gt;"_s, u">"_s);
+        text.replace(u"&amp;"_s, u"&"_s);
+    }
+    return text;
+}
+
+const string_view ZacatekRadku = "<tr";
+const string_view Bunka = "<td>";
+
+// Searches one page's bytes; the matching rows, newest (last) first.
+QList<NalezenaJednotka> ProhledejStranku(string_view stranka, qint64 archiv, Porovnani& porovnani)
+{
+    // The seal's spaces (and a line end a hand might have added) belong to no cell.
+    while (!stranka.empty() &&
+           (stranka.back() == ' ' || stranka.back() == '\r' || stranka.back() == '\n'))
+        stranka.remove_suffix(1);
+    static const std::string znacka = DoCp1250(evidence::ZnackaVyrazeni).toStdString();
+
+    QList<NalezenaJednotka> nalezene;
+    int radek = -1;
+    size_t pozice = stranka.find(ZacatekRadku);
+    while (pozice != string_view::npos) {
+        ++radek;
+        const size_t zacatek = pozice + ZacatekRadku.size();
+        const size_t dalsi = stranka.find(ZacatekRadku, zacatek);
+        string_view kus = stranka.substr(zacatek, dalsi == string_view::npos ? string_view::npos
+                                                                             : dalsi - zacatek);
+        pozice = dalsi;
+
+        const bool vyskrtnuta = kus.starts_with(znacka);
+        const size_t konecZnacky = kus.find('>');
+        if (konecZnacky == string_view::npos ||
+            kus.substr(konecZnacky + 1).substr(0, Bunka.size()) != Bunka)
+            continue; // a header row, or no row at all
+        kus.remove_prefix(konecZnacky + 1 + Bunka.size());
+        std::array<string_view, 11> bunky{};
+        for (size_t i = 0; i < bunky.size() && !kus.empty(); ++i) {
+            const size_t konec = kus.find(Bunka);
+            bunky[i] = kus.substr(0, konec);
+            kus = konec == string_view::npos ? string_view() : kus.substr(konec + Bunka.size());
+        }
+        if (!porovnani.Odpovida(bunky))
+            continue;
+        NalezenaJednotka j;
+        j.archiv = archiv;
+        j.radek = radek;
+        j.vyskrtnuta = vyskrtnuta;
+        j.bunky.reserve(11);
+        for (const string_view b : bunky)
+            j.bunky.append(Zobrazeni(b));
+        nalezene.append(std::move(j));
+    }
+    std::reverse(nalezene.begin(), nalezene.end());
+    return nalezene;
+}
+
+// The archive page the page's head links to ("Předchozí evidence z archivu"); -1 for none.
+qint64 OdkazNaArchiv(string_view stranka)
+{
+    const string_view odkaz = "<a href=\"";
+    const size_t zacatek = stranka.find(odkaz);
+    const size_t tabulka = stranka.find("<table");
+    if (zacatek == string_view::npos || (tabulka != string_view::npos && zacatek > tabulka))
+        return -1;
+    const size_t od = zacatek + odkaz.size();
+    const size_t konec = stranka.find('"', od);
+    if (konec == string_view::npos)
+        return -1;
+    const QString jmeno =
+        QString::fromLatin1(stranka.substr(od, konec - od).data(), qsizetype(konec - od));
+    if (!jmeno.startsWith(evidence::PredponaArchivu, Qt::CaseInsensitive) ||
+        !jmeno.endsWith(evidence::PriponaArchivu, Qt::CaseInsensitive))
+        return -1;
+    const QStringView cislo = QStringView(jmeno).sliced(
+        evidence::PredponaArchivu.size(),
+        jmeno.size() - evidence::PredponaArchivu.size() - evidence::PriponaArchivu.size());
+    bool ok = false;
+    const qint64 k = cislo.toLongLong(&ok);
+    return ok && JenCislice(cislo) && k >= 0 ? k : -1;
+}
+
+} // namespace
+
+bool DotazHledani::prazdny() const
+{
+    return sscc.trimmed().isEmpty() && sarze.trimmed().isEmpty() && vyrobek.trimmed().isEmpty() &&
+           odberatel.trimmed().isEmpty() && dodaciList.trimmed().isEmpty() && !od.isValid() &&
+           !doDne.isValid();
+}
+
+QString ChybaDotazu(const DotazHledani& dotaz)
+{
+    if (dotaz.prazdny())
+        return u"Zadejte alespoň jeden údaj, podle kterého se má v evidenci hledat."_s;
+    if (!dotaz.sscc.trimmed().isEmpty() &&
+        !std::any_of(dotaz.sscc.begin(), dotaz.sscc.end(),
+                     [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return u"SSCC číslo se hledá podle číslic, zadejte alespoň jednu."_s;
+    if (dotaz.od.isValid() && dotaz.doDne.isValid() && dotaz.od > dotaz.doDne)
+        return u"Počáteční datum je pozdější než koncové."_s;
+    return QString();
+}
+
+std::optional<QDate> DatumDotazu(QStringView text)
+{
+    const QString t = text.trimmed().toString();
+    QDate datum = QDate::fromString(t, Qt::ISODate);
+    if (!datum.isValid()) {
+        const QStringList casti = t.split(u'.');
+        if (casti.size() == 3 && casti[2].size() == 4) {
+            bool d = false, m = false, r = false;
+            datum = QDate(casti[2].toInt(&r), casti[1].toInt(&m), casti[0].toInt(&d));
+            if (!d || !m || !r)
+                datum = QDate();
+        }
+    }
+    if (!datum.isValid())
+        return std::nullopt;
+    return datum;
+}
+
+QString JmenoStrankyHledani(qint64 archiv)
+{
+    return archiv < 0 ? u"evidence.html"_s : JmenoArchivniStranky(archiv);
+}
+
+QString SouborStrankyHledani(qint64 archiv)
+{
+    return archiv < 0 ? evidence::Stranka
+                      : evidence::SlozkaEvidence + u'\\' + JmenoArchivniStranky(archiv);
+}
+
+QString ZpravaNecitelneStranky(qint64 archiv)
+{
+    return u"Stránku "_s + JmenoStrankyHledani(archiv) +
+           u" nelze přečíst, jednotky zapsané na ní nebyly prohledány."_s;
+}
+
+void HledejVEvidenci(const ProgramFolder& slozka, const DotazHledani& dotaz,
+                     const std::function<bool(const StrankaHledani&)>& naStranku)
+{
+    Porovnani porovnani(dotaz);
+    const auto prohledej = [&](qint64 archiv, qint64* odkaz) {
+        StrankaHledani s;
+        s.archiv = archiv;
+        s.soubor = SouborStrankyHledani(archiv);
+        const std::optional<QByteArray> obsah = CtiSoubor(slozka, s.soubor);
+        s.prectena = obsah.has_value();
+        if (obsah) {
+            const string_view bajty(obsah->constData(), size_t(obsah->size()));
+            if (odkaz)
+                *odkaz = OdkazNaArchiv(bajty);
+            s.jednotky = ProhledejStranku(bajty, archiv, porovnani);
+        }
+        return naStranku(s);
+    };
+
+    qint64 odkaz = -1;
+    if (!prohledej(-1, &odkaz))
+        return;
+    // The archive pages the check counts (from page 0 to the first missing one); the current
+    // page's link names the newest, so a page missing in between is reported, not skipped.
+    const qint64 stranek =
+        qMax<qint64>(CasyRady(slozka, evidence::SlozkaEvidence, evidence::PredponaArchivu,
+                              evidence::PriponaArchivu)
+                         .size(),
+                     odkaz + 1);
+    for (qint64 k = stranek - 1; k >= 0; --k) {
+        if (!prohledej(k, nullptr))
+            return;
+    }
+}
+
+VysledekHledani HledejVse(const ProgramFolder& slozka, const DotazHledani& dotaz, int limit)
+{
+    VysledekHledani v;
+    HledejVEvidenci(slozka, dotaz, [&](const StrankaHledani& s) {
+        ++v.stranek;
+        if (!s.prectena)
+            v.necitelne.append(s.archiv);
+        for (const NalezenaJednotka& j : s.jednotky) {
+            if (limit > 0 && v.jednotky.size() >= limit) {
+                v.omezeno = true;
+                return false;
+            }
+            v.jednotky.append(j);
+        }
+        return true;
+    });
+    return v;
+}
