@@ -1,6 +1,10 @@
 #include "register/VyvozHledani.h"
 
 #include "common/Html.h"
+#include "register/StrankaEvidence.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -125,4 +129,19 @@ QByteArray HtmlHledani(const DotazHledani& dotaz, const VysledekHledani& vyslede
     }
     html += u"</table>\n</body></html>\n"_s;
     return html.toUtf8();
+}
+
+bool CilVEvidenci(const ProgramFolder& slozka, const QString& cesta)
+{
+    const QString absolutni = QFileInfo(cesta).absolutePath();
+    QString rodic = QFileInfo(absolutni).canonicalFilePath();
+    if (rodic.isEmpty())
+        rodic = QDir::cleanPath(absolutni);
+    for (const QString& s : {evidence::SlozkaEvidence, evidence::SlozkaZalohy}) {
+        const QString kanonicka = QFileInfo(slozka.cesta(s)).canonicalFilePath();
+        const QString mozna = kanonicka.isEmpty() ? QDir::cleanPath(slozka.cesta(s)) : kanonicka;
+        if ((rodic + u'/').startsWith(mozna + u'/', Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }

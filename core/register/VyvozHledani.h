@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramFolder.h"
 #include "register/Hledani.h"
 
 #include <QByteArray>
@@ -36,3 +37,7 @@ QString PopisDotazu(const DotazHledani& dotaz);
 /// could not be read, and the units in a table, crossed-out ones struck through.
 QByteArray HtmlHledani(const DotazHledani& dotaz, const VysledekHledani& vysledek,
                        const QString& kdy);
+
+/// Whether a file given by its path would lie in the register's folders ("\Evidence" or
+/// "\Zaloha", letter case ignored, links resolved): results are never written there.
+bool CilVEvidenci(const ProgramFolder& slozka, const QString& cesta);

@@ -5,11 +5,9 @@
 
 #include "common/Soubory.h"
 #include "register/Hledani.h"
-#include "register/StrankaEvidence.h"
 #include "register/VyvozHledani.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -60,20 +58,6 @@ int Chybne(const QString& zprava)
     Vypis(stderr, zprava);
     Vypis(stderr, u"Nápovědu vypíše vardek-evidence --help."_s);
     return Chyba;
-}
-
-// Whether a file would lie in a folder (or below it), with links resolved and letter case
-// ignored as the program folder ignores it.
-bool JeVeSlozce(const QString& cesta, const QString& slozka)
-{
-    const QString absolutni = QFileInfo(cesta).absolutePath();
-    QString rodic = QFileInfo(absolutni).canonicalFilePath();
-    if (rodic.isEmpty())
-        rodic = QDir::cleanPath(absolutni);
-    const QString kanonicka = QFileInfo(slozka).canonicalFilePath();
-    if (kanonicka.isEmpty())
-        return false;
-    return (rodic + u'/').startsWith(kanonicka + u'/', Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -148,8 +132,7 @@ int main(int argc, char* argv[])
 
     const ProgramFolder program(QFileInfo(slozka).absoluteFilePath());
     // The search never writes a register file, and neither may its output.
-    if (!csv.isEmpty() && (JeVeSlozce(csv, program.cesta(evidence::SlozkaEvidence)) ||
-                           JeVeSlozce(csv, program.cesta(evidence::SlozkaZalohy))))
+    if (!csv.isEmpty() && CilVEvidenci(program, csv))
         return Chybne(u"Soubor CSV nelze zapsat do složky evidence ani do její zálohy."_s);
 
     // To standard output the lines go as each page is searched, so a script sees the newest
