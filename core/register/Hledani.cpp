@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,91 @@ std::optional<std::string> VeTvaruEvidence(const QString& text, bool bezMezer)
     return slozeny;
 }
 
+// The bytes that fold to each byte: its letter cases (the code page has no letter with more
+// than two); a byte without another case is its only form.
+struct Tvary {
+    char a = 0;
+    char b = 0;
+};
+const std::array<Tvary, 256>& TvaryBajtu()
+{
+    static const std::array<Tvary, 256> tvary = [] {
+        const std::array<char, 256>& t = TabulkaSlozeni();
+        std::array<Tvary, 256> v{};
+        std::array<int, 256> pocet{};
+        for (int b = 0; b < 256; ++b) {
+            const auto x = static_cast<unsigned char>(t[size_t(b)]);
+            if (pocet[x]++ == 0)
+                v[x] = {char(b), char(b)};
+            else
+                v[x].b = char(b);
+        }
+        return v;
+    }();
+    return tvary;
+}
+
+// Where the folded text kotva first occurs in text from od on, in any letter case; npos for
+// nowhere. Sixteen places are tried at once by the first and the last byte of kotva, so that a
+// thousand pages are searched at about the speed they are read; only where both agree are the
+// bytes between compared.
+size_t NajdiKotvu(string_view text, size_t od, const std::string& kotva)
+{
+    const size_t k = kotva.size();
+    if (k == 0 || text.size() < od + k)
+        return string_view::npos;
+    const std::array<char, 256>& t = TabulkaSlozeni();
+    const auto shoda = [&](size_t i) {
+        for (size_t j = 0; j < k; ++j) {
+            if (t[static_cast<unsigned char>(text[i + j])] != kotva[j])
+                return false;
+        }
+        return true;
+    };
+    using V = char __attribute__((vector_size(16)));
+    // Three bytes of kotva (its first, middle and last) in each of their forms: digits are
+    // frequent on a register page, and three of them agree by chance only rarely.
+    const size_t stred = k / 2;
+    const Tvary& prvni = TvaryBajtu()[static_cast<unsigned char>(kotva.front())];
+    const Tvary& prostredni = TvaryBajtu()[static_cast<unsigned char>(kotva[stred])];
+    const Tvary& posledni = TvaryBajtu()[static_cast<unsigned char>(kotva.back())];
+    V p1, p2, s1, s2, z1, z2;
+    for (int j = 0; j < 16; ++j) {
+        p1[j] = prvni.a;
+        p2[j] = prvni.b;
+        s1[j] = prostredni.a;
+        s2[j] = prostredni.b;
+        z1[j] = posledni.a;
+        z2[j] = posledni.b;
+    }
+    const size_t konec = text.size() - k + 1; // the places where kotva can start
+    size_t i = od;
+    for (; i + 16 <= konec; i += 16) {
+        V a, c, b;
+        std::memcpy(&a, text.data() + i, 16);
+        std::memcpy(&c, text.data() + i + stred, 16);
+        std::memcpy(&b, text.data() + i + k - 1, 16);
+        const auto m = ((a == p1) | (a == p2)) & ((c == s1) | (c == s2)) & ((b == z1) | (b == z2));
+        quint64 x[2];
+        std::memcpy(x, &m, 16);
+        for (int polovina = 0; polovina < 2; ++polovina) {
+            // Each place that agrees is a byte 0xFF; the lowest set bit names the first.
+            for (quint64 bity = x[polovina]; bity != 0;) {
+                const int bajt = __builtin_ctzll(bity) / 8;
+                const size_t misto = i + size_t(polovina * 8 + bajt);
+                if (shoda(misto))
+                    return misto;
+                bity &= ~(quint64(0xFF) << (bajt * 8));
+            }
+        }
+    }
+    for (; i < konec; ++i) {
+        if (shoda(i))
+            return i;
+    }
+    return string_view::npos;
+}
+
 // A query prepared for comparing rows as bytes.
 class Porovnani {
 public:
@@ -107,7 +193,28 @@ public:
         if (JenCislice(gtin))
             m_gtin = BezNulVpredu(gtin.toStdString());
         m_jeGtin = JenCislice(gtin);
+
+        const auto kandidat = [this](const std::string& text) {
+            if (text.size() > m_kotva.size())
+                m_kotva = text;
+        };
+        if (m_maSscc)
+            kandidat(m_sscc);
+        for (const Pole* p : {&m_sarze, &m_dodaciList, &m_odberatel})
+            if (p->dotazan && p->text)
+                kandidat(*p->text);
+        // A product matches by its name or, for digits, by a GTIN without its leading zeros,
+        // which the name then holds too.
+        if (m_vyrobek.dotazan && m_vyrobek.text)
+            kandidat(m_jeGtin ? m_gtin : *m_vyrobek.text);
+        // A short anchor occurs in most rows (dates, weights) and would only slow the search.
+        if (m_kotva.size() < 3)
+            m_kotva.clear();
     }
+
+    /// A folded text that every matching row holds (in some letter case): the longest text of
+    /// a field that must match; "" when no field gives one long enough.
+    const std::string& kotva() const { return m_kotva; }
 
     /// Whether the row's cells (bytes of the page, at most eleven) match.
     bool Odpovida(const std::array<string_view, 11>& b)
@@ -180,6 +287,7 @@ private:
     Pole m_vyrobek;
     bool m_jeGtin = false;
     std::string m_gtin;
+    std::string m_kotva;
     std::string m_buffer;
 };
 
@@ -199,47 +307,84 @@ const string_view ZacatekRadku = "<tr";
 const string_view Bunka = "<td>";
 
 // Searches one page's bytes; the matching rows, newest (last) first.
+// The row that begins after "<tr" (kus runs to the next "<tr"), when it is a unit row that
+// matches.
+std::optional<NalezenaJednotka> Radek(string_view kus, int radek, qint64 archiv,
+                                      Porovnani& porovnani)
+{
+    static const std::string znacka = DoCp1250(evidence::ZnackaVyrazeni).toStdString();
+    const bool vyskrtnuta = kus.starts_with(znacka);
+    const size_t konecZnacky = kus.find('>');
+    if (konecZnacky == string_view::npos ||
+        kus.substr(konecZnacky + 1).substr(0, Bunka.size()) != Bunka)
+        return std::nullopt; // a header row, or no row at all
+    kus.remove_prefix(konecZnacky + 1 + Bunka.size());
+    std::array<string_view, 11> bunky{};
+    for (size_t i = 0; i < bunky.size() && !kus.empty(); ++i) {
+        const size_t konec = kus.find(Bunka);
+        bunky[i] = kus.substr(0, konec);
+        kus = konec == string_view::npos ? string_view() : kus.substr(konec + Bunka.size());
+    }
+    if (!porovnani.Odpovida(bunky))
+        return std::nullopt;
+    NalezenaJednotka j;
+    j.archiv = archiv;
+    j.radek = radek;
+    j.vyskrtnuta = vyskrtnuta;
+    j.bunky.reserve(11);
+    for (const string_view b : bunky)
+        j.bunky.append(Zobrazeni(b));
+    return j;
+}
+
+// Searches one page's bytes; the matching rows, newest (last) first.
 QList<NalezenaJednotka> ProhledejStranku(string_view stranka, qint64 archiv, Porovnani& porovnani)
 {
     // The seal's spaces (and a line end a hand might have added) belong to no cell.
     while (!stranka.empty() &&
            (stranka.back() == ' ' || stranka.back() == '\r' || stranka.back() == '\n'))
         stranka.remove_suffix(1);
-    static const std::string znacka = DoCp1250(evidence::ZnackaVyrazeni).toStdString();
+    const auto kus = [&](size_t zacatek, size_t dalsi) {
+        return stranka.substr(zacatek,
+                              dalsi == string_view::npos ? string_view::npos : dalsi - zacatek);
+    };
 
     QList<NalezenaJednotka> nalezene;
-    int radek = -1;
-    size_t pozice = stranka.find(ZacatekRadku);
-    while (pozice != string_view::npos) {
-        ++radek;
-        const size_t zacatek = pozice + ZacatekRadku.size();
-        const size_t dalsi = stranka.find(ZacatekRadku, zacatek);
-        string_view kus = stranka.substr(zacatek, dalsi == string_view::npos ? string_view::npos
-                                                                             : dalsi - zacatek);
-        pozice = dalsi;
-
-        const bool vyskrtnuta = kus.starts_with(znacka);
-        const size_t konecZnacky = kus.find('>');
-        if (konecZnacky == string_view::npos ||
-            kus.substr(konecZnacky + 1).substr(0, Bunka.size()) != Bunka)
-            continue; // a header row, or no row at all
-        kus.remove_prefix(konecZnacky + 1 + Bunka.size());
-        std::array<string_view, 11> bunky{};
-        for (size_t i = 0; i < bunky.size() && !kus.empty(); ++i) {
-            const size_t konec = kus.find(Bunka);
-            bunky[i] = kus.substr(0, konec);
-            kus = konec == string_view::npos ? string_view() : kus.substr(konec + Bunka.size());
+    const std::string& kotva = porovnani.kotva();
+    if (kotva.empty()) {
+        // Every row is compared.
+        int radek = -1;
+        size_t pozice = stranka.find(ZacatekRadku);
+        while (pozice != string_view::npos) {
+            ++radek;
+            const size_t zacatek = pozice + ZacatekRadku.size();
+            pozice = stranka.find(ZacatekRadku, zacatek);
+            if (auto j = Radek(kus(zacatek, pozice), radek, archiv, porovnani))
+                nalezene.append(std::move(*j));
         }
-        if (!porovnani.Odpovida(bunky))
-            continue;
-        NalezenaJednotka j;
-        j.archiv = archiv;
-        j.radek = radek;
-        j.vyskrtnuta = vyskrtnuta;
-        j.bunky.reserve(11);
-        for (const string_view b : bunky)
-            j.bunky.append(Zobrazeni(b));
-        nalezene.append(std::move(j));
+    } else {
+        // Only the rows holding the anchor can match: the page is searched for it as a whole,
+        // and rows are counted only up to a row found.
+        int radek = -1;
+        size_t spocitano = 0; // rows starting before this have been counted
+        size_t hledat = 0;
+        while (hledat < stranka.size()) {
+            const size_t misto = NajdiKotvu(stranka, hledat, kotva);
+            if (misto == string_view::npos)
+                break;
+            const size_t pozice = stranka.rfind(ZacatekRadku, misto);
+            const size_t dalsi = stranka.find(ZacatekRadku, misto);
+            hledat = dalsi == string_view::npos ? stranka.size() : dalsi;
+            if (pozice == string_view::npos)
+                continue; // in the page's head
+            for (size_t p = stranka.find(ZacatekRadku, spocitano);
+                 p != string_view::npos && p <= pozice;
+                 p = stranka.find(ZacatekRadku, p + ZacatekRadku.size()))
+                ++radek;
+            spocitano = pozice + ZacatekRadku.size();
+            if (auto j = Radek(kus(pozice + ZacatekRadku.size(), dalsi), radek, archiv, porovnani))
+                nalezene.append(std::move(*j));
+        }
     }
     std::reverse(nalezene.begin(), nalezene.end());
     return nalezene;
