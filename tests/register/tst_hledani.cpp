@@ -115,6 +115,12 @@ void TestHledani::findsUnits_data()
         << "Eidam" << n << "dl 15" << false << n << n << L{1000, 1};
     QTest::newRow("SSCC and a customer it does not belong to")
         << SsccSerialu(2001) << n << n << "Coop" << n << false << n << n << L{};
+    QTest::newRow("customer with a capital outside ASCII")
+        << n << n << n << "ŠUMAVA kašperské" << n << false << n << n << L{1002};
+    QTest::newRow("text only the page's head holds")
+        << n << n << n << "Předchozí evidence" << n << false << n << n << L{};
+    QTest::newRow("header row's caption")
+        << n << n << "Výrobek" << n << n << false << n << n << L{};
     QTest::newRow("no such batch") << n << "X99" << n << n << n << false << n << n << L{};
     QTest::newRow("a customer the code page cannot hold")
         << n << n << n << "東京" << n << false << n << n << L{};
