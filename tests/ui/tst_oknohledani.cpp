@@ -7,9 +7,11 @@
 #include "ScriptedObsluha.h"
 
 #include "ui/OknoHledani.h"
+#include "ui/OknoVardeku.h"
 #include "ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,19 @@ namespace {
 
 constexpr int Limit = 30000;
 
+// The search test register with the sample database, so that the main window starts on it.
+TestFolder SlozkaSDatabazi()
+{
+    TestFolder slozka = InstalaceHledani();
+    for (const char* jmeno : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"}) {
+        QFile zdroj(QStringLiteral(VARDEK_DEMO "/") + QString::fromLatin1(jmeno));
+        if (!zdroj.open(QIODevice::ReadOnly))
+            qFatal("no sample database");
+        slozka.writeBytes(QString::fromLatin1(jmeno), zdroj.readAll());
+    }
+    return slozka;
+}
+
 } // namespace
 
 class TestOknoHledani : public QObject {
@@ -29,6 +44,8 @@ class TestOknoHledani : public QObject {
 private slots:
     void doubleClickShowsTheUnitOnItsPage_data();
     void doubleClickShowsTheUnitOnItsPage();
+    void mainWindowOpensTheSearch_data();
+    void mainWindowOpensTheSearch();
 };
 
 void TestOknoHledani::doubleClickShowsTheUnitOnItsPage_data()
@@ -105,6 +122,53 @@ void TestOknoHledani::doubleClickShowsTheUnitOnItsPage()
     QCOMPARE(odpoved, SsccSerialu(serial) + QStringLiteral("|true"));
     QVERIFY(obsluha.allAnswered());
     QVERIFY(Snimkuj(slozka) == pred);
+}
+
+void TestOknoHledani::mainWindowOpensTheSearch_data()
+{
+    QTest::addColumn<bool>("klavesou"); // Ctrl+F, or else the button
+    QTest::newRow("button \"Hledat v evidenci\"") << false;
+    QTest::newRow("Ctrl+F") << true;
+}
+
+void TestOknoHledani::mainWindowOpensTheSearch()
+{
+    QFETCH(bool, klavesou);
+    const TestFolder slozka = SlozkaSDatabazi();
+    ScriptedObsluha obsluha;
+    ProhlizecWebEngine web(obsluha);
+    HlavniOkno logika(slozka.folder(), obsluha, web, {}, {}, QString());
+    OknoVardeku okno(logika, web);
+    logika.Nacti();
+    okno.PoNacteni();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QVERIFY(!okno.findChild<OknoHledani*>());
+
+    auto* tlacitko = okno.findChild<QPushButton*>(QStringLiteral("HledatVEvidenci"));
+    QVERIFY(tlacitko);
+    QCOMPARE(tlacitko->text(), QStringLiteral("Hledat v evidenci"));
+    if (klavesou)
+        QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
+    else
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    auto* hledani = okno.findChild<OknoHledani*>();
+    QVERIFY(hledani);
+    QVERIFY(hledani->isVisible());
+    QCOMPARE(hledani->windowTitle(), QStringLiteral("Hledání v evidenci"));
+
+    // The window searches the main window's register and shows units in its browser.
+    QTest::keyClicks(hledani->findChild<QLineEdit*>(QStringLiteral("Odberatel")),
+                     QStringLiteral("tesco"));
+    QTest::mouseClick(hledani->findChild<QPushButton*>(QStringLiteral("Hledat")), Qt::LeftButton);
+    QCOMPARE(logika.hledani().vysledek().jednotky.size(), 2);
+    QVERIFY(logika.hledani().Ukaz(1));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        web.Umisteni(),
+        QUrl::fromLocalFile(slozka.folder().cesta(QStringLiteral("Evidence/evidence-0.html")))
+            .toString(),
+        Limit);
+    QVERIFY(obsluha.allAnswered());
 }
 
 QTEST_MAIN(TestOknoHledani)
