@@ -4,6 +4,7 @@
 
 #include "ui/HlavniOkno.h"
 #include "ui/OknoVardeku.h"
+#include "ui/Plocha.h"
 #include "ui/ProhlizecWebEngine.h"
 #include "ui/QtObsluha.h"
 #include "ui/Zamky.h"
@@ -11,27 +12,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
-namespace {
+#include <cstdio>
+#include <unistd.h>
 
-// The folder shown selected in its parent by the desktop's file manager; where no file
-// manager answers, the folder itself opens.
-void UkazSlozku(const QString& slozka)
-{
-    const QString url = QUrl::fromLocalFile(slozka).toString();
-    const bool ukazano = QProcess::startDetached(
-        QStringLiteral("dbus-send"),
-        {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.FileManager1"),
-         QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
-         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-         QStringLiteral("array:string:") + url, QStringLiteral("string:")});
-    if (!ukazano)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(slozka).absolutePath()));
-}
+namespace {
 
 void OtevriOdkaz(const QString& cil)
 {
@@ -43,6 +29,13 @@ void OtevriOdkaz(const QString& cil)
 
 int main(int argc, char* argv[])
 {
+    // Chromium refuses to start as root with its sandbox on: a program started under sudo or in
+    // a container must still show its window, so the sandbox goes, and the user is told.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("Vardek běží jako root: izolace (sandbox) prohlížeče Chromium je vypnuta.\n",
+                   stderr);
+    }
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(NazevProgramu);
     aplikace.setWindowIcon(FrmPrompt::VlastniIkona());
@@ -54,7 +47,9 @@ int main(int argc, char* argv[])
         const auto zamek = ZamekSite::Zamkni(slozka, obsluha);
 
         ProhlizecWebEngine web(obsluha);
-        HlavniOkno logika(slozka, obsluha, web, SluzbyPlochy{OtevriOdkaz, UkazSlozku});
+        HlavniOkno logika(
+            slozka, obsluha, web,
+            SluzbyPlochy{OtevriOdkaz, [](const QString& slozka) { UkazSlozku(slozka); }});
         OknoVardeku okno(logika, web);
         obsluha.NastavOkno(&okno);
         logika.Nacti();

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWebEngineView>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,58 @@ struct Radek {
     Popisek popisek;
     int y;
 };
+
+// The window redraws the form many times a second (the blinking help button, the clock), and
+// a line edit that is given its maximum length or its text again drops the selection and puts
+// the caret at the end. So a redraw sets each property only when its value differs, and a
+// text the form rewrites keeps the caret and the selection where they were.
+
+void NastavViditelnost(QWidget* w, bool viditelny)
+{
+    if (w->isHidden() == viditelny)
+        w->setVisible(viditelny);
+}
+
+void NastavPovoleni(QWidget* w, bool povolen)
+{
+    if (w->testAttribute(Qt::WA_Disabled) == povolen)
+        w->setEnabled(povolen);
+}
+
+void NastavPopisek(QLabel* l, const QString& text)
+{
+    if (l->text() != text)
+        l->setText(text);
+}
+
+void NastavTip(QWidget* w, const QString& tip)
+{
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
+}
+
+void NastavPole(QLineEdit* t, const QString& text, int maxDelka)
+{
+    if (t->maxLength() != maxDelka)
+        t->setMaxLength(maxDelka);
+    // The field shows at most its maximum length, so a longer text of the form is compared
+    // as shown, or it would be set again on every pass.
+    const QString zobrazeny = text.left(maxDelka);
+    if (t->text() == zobrazeny)
+        return;
+    const bool oznaceno = t->hasSelectedText();
+    const int zacatek = oznaceno ? t->selectionStart() : t->cursorPosition();
+    const int delka = oznaceno ? static_cast<int>(t->selectedText().size()) : 0;
+    t->setText(zobrazeny);
+    if (!t->hasFocus())
+        return;
+    const int konec = static_cast<int>(zobrazeny.size());
+    const int od = std::min(zacatek, konec);
+    if (oznaceno)
+        t->setSelection(od, std::min(delka, konec - od));
+    else
+        t->setCursorPosition(od);
+}
 
 } // namespace
 
@@ -180,6 +233,8 @@ void OknoVardeku::VytvorOvladaciPrvky()
         for (int i = 0; i < 3; ++i) {
             auto* l = new QLabel(this);
             l->setObjectName(QStringLiteral("Label16_%1").arg(k + 3 * i));
+            // A click on the words goes into the row's offset field.
+            l->installEventFilter(this);
             m_slova[k][i] = l;
         }
     }
@@ -300,8 +355,11 @@ void OknoVardeku::PoNacteni()
         setGeometry(poloha->vlevo / twipuNaPixel, poloha->nahore / twipuNaPixel,
                     poloha->sirka / twipuNaPixel, poloha->vyska / twipuNaPixel);
     }
+    // The last dialog's state: 1 minimised, 2 maximised; the place above stays the normal one.
     if (const auto& stav = m_logika.obnovenyStavOkna(); stav && *stav == 2)
         setWindowState(Qt::WindowMaximized);
+    else if (stav && *stav == 1)
+        setWindowState(Qt::WindowMinimized);
     Vykresli();
     Rozvrhni();
 }
@@ -314,23 +372,21 @@ void OknoVardeku::Vykresli()
     const bool povolen = n.formularPovolen();
 
     for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
-        it.value()->setEnabled(povolen);
+        NastavPovoleni(it.value(), povolen);
         QLineEdit* t = qobject_cast<QLineEdit*>(it.value());
         if (!t)
             continue;
         const StavPole& s = f.pole(it.key());
-        if (t->text() != s.text)
-            t->setText(s.text);
-        t->setMaxLength(s.maxDelka > 0 ? s.maxDelka : 32767);
-        t->setVisible(s.viditelne);
+        NastavPole(t, s.text, s.maxDelka > 0 ? s.maxDelka : 32767);
+        NastavViditelnost(t, s.viditelne);
     }
     for (auto it = m_popisky.cbegin(); it != m_popisky.cend(); ++it) {
         const StavPopisku& s = f.popisek(it.key());
-        it.value()->setText(s.text);
-        it.value()->setToolTip(s.tip);
-        it.value()->setVisible(s.viditelny);
+        NastavPopisek(it.value(), s.text);
+        NastavTip(it.value(), s.tip);
+        NastavViditelnost(it.value(), s.viditelny);
         // Captions grey while a job composes, as the form is then closed.
-        it.value()->setEnabled(povolen);
+        NastavPovoleni(it.value(), povolen);
     }
     for (int k = 0; k < 3; ++k) {
         const SlovaRadku& s = f.slova(k);
@@ -339,11 +395,15 @@ void OknoVardeku::Vykresli()
         int x = datum->geometry().right() + 6;
         for (int i = 0; i < 3; ++i) {
             QLabel* l = m_slova[k][i];
-            l->setText(casti[i]);
-            l->adjustSize();
-            l->move(x, datum->y() + 4);
+            if (l->text() != casti[i]) {
+                l->setText(casti[i]);
+                l->adjustSize();
+            }
+            const QPoint misto(x, datum->y() + 4);
+            if (l->pos() != misto)
+                l->move(misto);
             x += l->width() - 1;
-            l->setVisible(s.viditelne);
+            NastavViditelnost(l, s.viditelne);
         }
     }
 
@@ -355,7 +415,8 @@ void OknoVardeku::Vykresli()
             c->clear();
             c->addItems(texty);
         }
-        c->setCurrentIndex(vybrany);
+        if (c->currentIndex() != vybrany)
+            c->setCurrentIndex(vybrany);
     };
     QStringList odberatele, vyrobky;
     for (const PolozkaOdberatele& p : f.seznamOdberatelu())
@@ -365,18 +426,28 @@ void OknoVardeku::Vykresli()
     naplnSeznam(m_combo2, odberatele, f.vybranyOdberatel());
     naplnSeznam(m_combo1, vyrobky, f.vybranyVyrobek());
 
+    const auto nastavTlacitko = [](QPushButton* b, const QString& text) {
+        if (b->text() != text)
+            b->setText(text);
+    };
+    // The batch and help buttons take their captions from the form, the others from the
+    // preview states.
     for (int i = 1; i <= 11; ++i) {
         QPushButton* b = m_tlacitka[i];
-        b->setText(n.tlacitko(i).popisek);
-        b->setEnabled(n.tlacitko(i).povoleno);
+        nastavTlacitko(b, i == 9    ? f.popisek(Popisek::Command9).text
+                          : i == 11 ? f.popisek(Popisek::Command11).text
+                                    : n.tlacitko(i).popisek);
+        NastavPovoleni(b, n.tlacitko(i).povoleno);
     }
-    m_tlacitka[9]->setText(f.popisek(Popisek::Command9).text);
-    m_tlacitka[9]->setVisible(f.popisek(Popisek::Command9).viditelny);
-    m_tlacitka[11]->setText(f.popisek(Popisek::Command11).text);
-    m_tlacitka[1]->setDefault(n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled);
+    NastavViditelnost(m_tlacitka[9], f.popisek(Popisek::Command9).viditelny);
+    const bool vychozi = n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled;
+    if (m_tlacitka[1]->isDefault() != vychozi)
+        m_tlacitka[1]->setDefault(vychozi);
     const int levy = n.levyOkrajCommand1() / twipuNaPixel;
-    m_tlacitka[1]->setGeometry(levy, m_tlacitka[1]->y(), n.sirkaCommand1() / twipuNaPixel,
-                               m_tlacitka[1]->height());
+    const QRect misto(levy, m_tlacitka[1]->y(), n.sirkaCommand1() / twipuNaPixel,
+                      m_tlacitka[1]->height());
+    if (m_tlacitka[1]->geometry() != misto)
+        m_tlacitka[1]->setGeometry(misto);
     m_vykresluji = false;
 }
 
@@ -449,6 +520,14 @@ bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
                 return true;
             }
         }
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                if (m_slova[k][i] == objekt && m_logika.nahled().formularPovolen()) {
+                    Bezpecne([&] { m_logika.formular().KlikNaSlova(k + 3 * i); });
+                    return true;
+                }
+            }
+        }
     }
     if (udalost->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, udalost);
@@ -483,7 +562,11 @@ bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
     if (spotrebovano)
         return true;
     const QString znaky = klavesa->text();
-    if (znaky.size() == 1 && znaky[0].isPrint()) {
+    // Ctrl with a letter is a shortcut of the field (Ctrl+A selects all), never a character;
+    // Ctrl with Alt is AltGr on some keyboards, which does type characters.
+    const bool zkratka =
+        (klavesa->modifiers() & Qt::ControlModifier) && !(klavesa->modifiers() & Qt::AltModifier);
+    if (!zkratka && znaky.size() == 1 && znaky[0].isPrint()) {
         const QChar propusteny = f.ZnakKlavesy(pole, znaky[0]);
         if (propusteny.isNull())
             return true;

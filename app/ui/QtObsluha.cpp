@@ -1,6 +1,7 @@
 #include "ui/QtObsluha.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -23,6 +24,27 @@ QMessageBox::Icon IkonaQt(Ikona ikona)
     }
     return QMessageBox::NoIcon;
 }
+
+// A Yes/No question has no cancel. Qt makes the No button the escape button of such a box, so
+// Esc or the window's close button would answer No (and, asked about the pallet board, leave
+// the pallet's weight out); here both do nothing, and only Yes or No answers.
+class BezZruseni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(udalost)->matches(QKeySequence::Cancel))
+            return true;
+        if (udalost->type() == QEvent::Close) {
+            udalost->ignore();
+            return true;
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
 
 } // namespace
 
@@ -48,7 +70,8 @@ Tlacitko QtObsluha::Zprava(const QString& text, const QString& titulek, Ikona ik
         break;
     case Tlacitka::AnoNe:
         pridej(QStringLiteral("Ano"), QMessageBox::YesRole, Tlacitko::Ano);
-        box.setEscapeButton(pridej(QStringLiteral("Ne"), QMessageBox::NoRole, Tlacitko::Ne));
+        pridej(QStringLiteral("Ne"), QMessageBox::NoRole, Tlacitko::Ne);
+        box.installEventFilter(new BezZruseni(&box));
         break;
     case Tlacitka::AnoNeStorno:
         pridej(QStringLiteral("Ano"), QMessageBox::YesRole, Tlacitko::Ano);

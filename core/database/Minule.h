@@ -37,8 +37,8 @@ public:
     /// Chooses a customer by list position and runs the customer-chosen handler (which fills
     /// the product list); false, with nothing changed, when the position is not in the list.
     virtual bool VyberOdberatele(int pozice) = 0;
-    /// Chooses a product by list position and runs the product-chosen handler; false, with
-    /// nothing changed, when the position is not in the list.
+    /// Chooses a product by list position (-1: none) and runs the product-chosen handler;
+    /// false, with nothing changed, when the position is neither -1 nor in the list.
     virtual bool VyberVyrobek(int pozice) = 0;
     /// Text4 and its placeholder.
     virtual void NastavObjednavku(const QString& text) = 0;

@@ -47,6 +47,12 @@ bool JeGtin(QStringView text)
     return OverKontrolniCislici(text);
 }
 
+// The lengths of a GTIN: GTIN-8, GTIN-12 (UPC-A), GTIN-13 and GTIN-14.
+bool DelkaGtin(qsizetype delka)
+{
+    return delka == 8 || delka == 12 || delka == 13 || delka == 14;
+}
+
 // The groups text of a product: "\t\t", then "\t" + name + "\t" for each group its flags
 // select. Products share a few memberships, so each text is made once and then shared.
 class TextySkupin {
@@ -200,6 +206,18 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
         const QStringView eanOJ = bunky[g + 1];
         if (!JeGtin(eanOJ)) {
             vysledek.chyba = u"Špatný EAN obchodní jednotky u "_s + jmeno() + u'.';
+            return vysledek;
+        }
+        // AI 01 and 02 carry a GTIN-8, -12, -13 or -14 padded to 14 digits; any other length
+        // has no such form, and a GTIN of zeros only identifies nothing.
+        if (!DelkaGtin(eanOJ.size())) {
+            vysledek.chyba =
+                u"EAN obchodní jednotky u "_s + jmeno() + u" musí mít 8, 12, 13 nebo 14 číslic."_s;
+            return vysledek;
+        }
+        if (BezUvodnichNul(eanOJ).isEmpty()) {
+            vysledek.chyba =
+                u"EAN obchodní jednotky u "_s + jmeno() + u" nesmí obsahovat samé nuly."_s;
             return vysledek;
         }
         const std::optional<float> brutto = Cislo(bunky[g + 2]);

@@ -77,6 +77,13 @@ QString SudaDelka(const QString& hodnota)
     return hodnota;
 }
 
+QString Gtin14(const QString& gtin)
+{
+    // AI 01 and 02 are fixed at 14 digits: a shorter value would let a scanner take the digits
+    // of the next AI into the GTIN.
+    return gtin.rightJustified(14, u'0');
+}
+
 std::optional<QString> Sscc(qint64 poradi)
 {
     if (poradi < 0 || poradi > 9999999)
@@ -114,34 +121,57 @@ QString KodAi(AiData ai)
     Q_UNREACHABLE();
 }
 
+SymbolGs1 SymbolC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
+                    const QString& hmotnost6)
+{
+    SymbolGs1 symbol;
+    symbol.append(
+        {jedinaObchodniJednotka ? QStringLiteral("01") : QStringLiteral("02"), Gtin14(gtin)});
+    if (!jedinaObchodniJednotka)
+        symbol.append({QStringLiteral("37"), SudaDelka(QString::number(pocet))});
+    symbol.append({ai == AiHmotnosti::Cista3102 ? QStringLiteral("3102") : QStringLiteral("3302"),
+                   hmotnost6});
+    return symbol;
+}
+
+SymbolGs1 SymbolC1b(AiData ai, QDate datum, const QString& sarze)
+{
+    SymbolGs1 symbol{{KodAi(ai), DatumAi(datum)}};
+    if (!sarze.isEmpty())
+        symbol.append({QStringLiteral("10"), SudaDelka(sarze)});
+    return symbol;
+}
+
+SymbolGs1 SymbolC2(const QString& sscc, bool ai90, const QString& eanSpotrebitelske)
+{
+    SymbolGs1 symbol = SymbolC3(sscc);
+    if (ai90)
+        symbol.append({QStringLiteral("90"), SudaDelka(eanSpotrebitelske)});
+    return symbol;
+}
+
+SymbolGs1 SymbolC3(const QString& sscc)
+{
+    return {{QStringLiteral("00"), sscc}};
+}
+
 QString DataC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
                 const QString& hmotnost6)
 {
-    QString data = jedinaObchodniJednotka ? QStringLiteral("01") : QStringLiteral("02");
-    data += SudaDelka(gtin);
-    if (!jedinaObchodniJednotka)
-        data += QStringLiteral("37") + SudaDelka(QString::number(pocet)) + QStringLiteral("--");
-    data += (ai == AiHmotnosti::Cista3102 ? QStringLiteral("3102") : QStringLiteral("3302"));
-    return data + hmotnost6;
+    return DataSymbolu(SymbolC1a(gtin, jedinaObchodniJednotka, pocet, ai, hmotnost6));
 }
 
 QString DataC1b(AiData ai, QDate datum, const QString& sarze)
 {
-    QString data = KodAi(ai) + DatumAi(datum);
-    if (!sarze.isEmpty())
-        data += QStringLiteral("10") + SudaDelka(sarze);
-    return data;
+    return DataSymbolu(SymbolC1b(ai, datum, sarze));
 }
 
 QString DataC2(const QString& sscc, bool ai90, const QString& eanSpotrebitelske)
 {
-    QString data = DataC3(sscc);
-    if (ai90)
-        data += QStringLiteral("90") + SudaDelka(eanSpotrebitelske);
-    return data;
+    return DataSymbolu(SymbolC2(sscc, ai90, eanSpotrebitelske));
 }
 
 QString DataC3(const QString& sscc)
 {
-    return QStringLiteral("00") + sscc;
+    return DataSymbolu(SymbolC3(sscc));
 }

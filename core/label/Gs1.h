@@ -1,5 +1,7 @@
 #pragma once
 
+#include "label/PravidlaGs1.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -37,6 +39,10 @@ QString bezBlbych(QStringView text);
 /// value is returned unchanged.
 QString SudaDelka(const QString& hodnota);
 
+/// A GTIN in the 14-digit form that AI 01 and AI 02 require: left-padded with "0" (an EAN-8,
+/// a UPC-A of 12 digits and an EAN-13 all become 14 digits; a GTIN-14 stays as it is).
+QString Gtin14(const QString& gtin);
+
 /// The 18-digit SSCC of a serial, or nothing for a serial that does not fit its 7 digits
 /// (below 0 or above 9999999).
 std::optional<QString> Sscc(qint64 poradi);
@@ -58,15 +64,28 @@ enum class AiData { Vyroba11, Baleni13, MinimalniTrvanlivost15, Spotrebujte17 };
 QString KodAi(AiData ai);
 
 /// C1a: product, count and weight. AI 01 and no count when a full pallet holds exactly one
-/// trade unit, else AI 02 and AI 37 ended by the separator.
+/// trade unit, else AI 02 and AI 37; the GTIN always has 14 digits.
+SymbolGs1 SymbolC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
+                    const QString& hmotnost6);
+
+/// C1b: the date and, when there is one, the batch, which always comes last.
+SymbolGs1 SymbolC1b(AiData ai, QDate datum, const QString& sarze);
+
+/// C2: the SSCC and, when the customer wants it, AI 90 with the consumer-unit EAN.
+SymbolGs1 SymbolC2(const QString& sscc, bool ai90, const QString& eanSpotrebitelske);
+
+/// C3: the SSCC alone.
+SymbolGs1 SymbolC3(const QString& sscc);
+
+/// The data string of SymbolC1a, the count ended by the separator.
 QString DataC1a(const QString& gtin, bool jedinaObchodniJednotka, int pocet, AiHmotnosti ai,
                 const QString& hmotnost6);
 
-/// C1b: the date and, when there is one, the batch, which always comes last.
+/// The data string of SymbolC1b.
 QString DataC1b(AiData ai, QDate datum, const QString& sarze);
 
-/// C2: the SSCC and, when the customer wants it, AI 90 with the consumer-unit EAN.
+/// The data string of SymbolC2.
 QString DataC2(const QString& sscc, bool ai90, const QString& eanSpotrebitelske);
 
-/// C3: the SSCC alone.
+/// The data string of SymbolC3.
 QString DataC3(const QString& sscc);

@@ -24,7 +24,8 @@ VysledekPrevodu ZapisKod(const QString& slozka, QStringView data)
     cesta += slozka;
     cesta += u'/';
     cesta += vysledek.soubor;
-    if (!ZapisPrimo(cesta, BitmapaKodu(kod))) {
+    vysledek.bitmapa = BitmapaKodu(kod);
+    if (!ZapisPrimo(cesta, vysledek.bitmapa)) {
         vysledek.chyba = VysledekPrevodu::Chyba::NelzeZapsat;
         vysledek.popis = QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta);
     }

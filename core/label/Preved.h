@@ -12,9 +12,10 @@ inline const QString CestaKodu = QStringLiteral("\\Uloziste\\Kody");
 /// What writing one barcode bitmap came to.
 struct VysledekPrevodu {
     enum class Chyba { Zadna, NelzeZakodovat, NelzeZapsat } chyba = Chyba::Zadna;
-    int sirka = 0;  ///< width of the barcode in modules
-    QString soubor; ///< the bitmap's file name, bezBlbych(data) + ".bmp"
-    QString popis;  ///< why there is no bitmap, in Czech
+    int sirka = 0;      ///< width of the barcode in modules
+    QString soubor;     ///< the bitmap's file name, bezBlbych(data) + ".bmp"
+    QString popis;      ///< why there is no bitmap, in Czech
+    QByteArray bitmapa; ///< the bytes written, for reading them back
 
     bool ok() const { return chyba == Chyba::Zadna; }
 };

@@ -202,7 +202,8 @@ QString SablonaEtikety(const UdajeEtikety& u)
     }
     nahrad(QStringLiteral("%vk%"), cista ? QStringLiteral("3102") : QStringLiteral("3302"));
     nahrad(QStringLiteral("%dn%"), KodAi(AiDruhu(druh)));
-    nahrad(QStringLiteral("%2+%"), SudaDelka(v.eanOJ));
+    // Under the barcode the GTIN reads as the barcode carries it: 14 digits.
+    nahrad(QStringLiteral("%2+%"), Gtin14(v.eanOJ));
     nahrad(QStringLiteral("%CS%"), HtmlDoSablony(u.sarze));
     nahrad(QStringLiteral("%CS+%"), HtmlDoSablony(SudaDelka(u.sarze)));
     nahrad(QStringLiteral("%5%"), u.datumEtikety.toString(QStringLiteral("dd.MM.yyyy")));

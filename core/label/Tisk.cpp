@@ -3,7 +3,9 @@
 #include "common/CiselnyPrefix.h"
 #include "common/Html.h"
 #include "common/Soubory.h"
+#include "label/CteniKodu.h"
 #include "label/Gs1.h"
+#include "label/PravidlaGs1.h"
 #include "label/Preved.h"
 #include "label/Sablona.h"
 #include "label/SablonaJednotky.h"
@@ -74,21 +76,37 @@ private:
     }
     VysledekTisku ObecneSelhani() { return Prerus(QStringLiteral("Chybně vložené údaje."), chyba); }
 
-    // Writes one barcode bitmap; false when it cannot be written (the job then aborts).
-    bool Kod(const QString& data, VysledekPrevodu& vysledek)
+    // Writes one barcode bitmap of a unit; false when it cannot be written (the job then
+    // aborts). Each bitmap is kept to be read back once.
+    bool Kod(const SymbolGs1& symbol, const QString& data, int jednotka, const QString& sscc,
+             VysledekPrevodu& vysledek)
     {
         vysledek = ZapisKod(kody, data);
-        zapsane.insert(vysledek.soubor);
-        return vysledek.ok();
+        if (!vysledek.ok())
+            return false;
+        if (!zapsane.contains(vysledek.soubor)) {
+            zapsane.insert(vysledek.soubor);
+            kCteni.append({vysledek.bitmapa, data, symbol.first().ai, jednotka, sscc});
+        }
+        return true;
     }
 
     std::optional<double> HmotnostNetto();
+    bool NaPaletovePodlozce(qint64 zbyva);
 
     const KontextTisku& k;
     const UdajeFormulare& f;
     const int obchodniJednotky;
     QString kody;          ///< the bitmap folder, found once per job
     QSet<QString> zapsane; ///< the bitmaps this job has written
+    struct KeCteni {
+        QByteArray bitmapa;
+        QString data;
+        QString ai; ///< the first AI of its barcode, for the message
+        int jednotka;
+        QString sscc;
+    };
+    QList<KeCteni> kCteni; ///< each bitmap written, in order, with the unit it was first made for
 };
 
 std::optional<double> Uloha::HmotnostNetto()
@@ -107,6 +125,22 @@ std::optional<double> Uloha::HmotnostNetto()
         hmotnost = CiselnyPrefix(QString(odpoved).replace(u',', u'.'));
         if (hmotnost >= 0 && hmotnost <= 2000)
             return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
+    }
+}
+
+// A Yes/No question has no cancel: an answer that is neither (the box closed some other way)
+// asks again, so that the pallet's weight is never left out by a key meant for something else.
+bool Uloha::NaPaletovePodlozce(qint64 zbyva)
+{
+    const QString otazka = QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                          "počtem obchodních jednotek %1 přepravována na paletové "
+                                          "podložce?")
+                               .arg(zbyva);
+    for (;;) {
+        const Tlacitko odpoved =
+            k.obsluha.Zprava(otazka, QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe);
+        if (odpoved == Tlacitko::Ano || odpoved == Tlacitko::Ne)
+            return odpoved == Tlacitko::Ano;
     }
 }
 
@@ -221,7 +255,6 @@ VysledekTisku Uloha::Proved()
     const bool cista = v.brutto == 0;
     const AiData aiData = AiDruhu(DruhDataVyrobku(v));
     const bool ai90 = (typ == StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
-    const QString dataC1b = DataC1b(aiData, datumEtikety, f.sarze);
     const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
                                   HtmlText(f.objednavka) + QStringLiteral("<td>") +
                                   HtmlText(f.dodaciList) + QStringLiteral("<td>") +
@@ -240,9 +273,72 @@ VysledekTisku Uloha::Proved()
                   QStringLiteral("<td>");
     const QString bunkaSarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
 
-    // The date and batch are the job's, so every unit shares one C1b bitmap.
+    // Every unit is composed first, with the operator's answers; the GS1 check of all of them
+    // comes before any bitmap is written, so a refused job leaves the folder as it was.
+    struct Jednotka {
+        QString sscc;
+        int pocet = 0;
+        double hmotnost = 0;
+        QString hmotnost6;
+        SymbolGs1 c1a, c2, c3;
+    };
+    QList<Jednotka> jednotky;
+    jednotky.reserve(static_cast<qsizetype>(jednotek));
+    qint64 zbyva = obchodniJednotky;
+    while (zbyva > 0) {
+        Jednotka j;
+        j.sscc = *Sscc(k.poradoveCislo + jednotky.size());
+        j.c2 = SymbolC2(j.sscc, ai90, v.eanSJ);
+        j.c3 = SymbolC3(j.sscc);
+        j.pocet = static_cast<int>(std::min<qint64>(v.pocet, zbyva));
+        bool paleta = true;
+        if (zbyva < v.pocet && !cista)
+            paleta = NaPaletovePodlozce(zbyva);
+        zbyva -= j.pocet;
+
+        if (cista) {
+            j.hmotnost = *HmotnostNetto();
+        } else {
+            j.hmotnost = ZaokrouhliNaMista(static_cast<double>(j.pocet) * v.brutto +
+                                               (paleta ? nast.hmotnostPalety : 0.0f),
+                                           nast.desetinnaMista);
+            if (j.hmotnost > 2000) {
+                return Prerus(QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
+                                             "vychází příliš vysoká hmotnost palety."),
+                              NazevProgramu);
+            }
+        }
+        const std::optional<QString> hmotnost6 = Hmotnost6(j.hmotnost);
+        if (!hmotnost6)
+            return ObecneSelhani();
+        j.hmotnost6 = *hmotnost6;
+        j.c1a = SymbolC1a(v.eanOJ, jedinaOJ, j.pocet,
+                          cista ? AiHmotnosti::Cista3102 : AiHmotnosti::Hruba3302, j.hmotnost6);
+        jednotky.append(std::move(j));
+    }
+
+    // The barcodes each label carries: the mixed unit's label only its SSCC.
+    const SymbolGs1 c1b = SymbolC1b(aiData, datumEtikety, f.sarze);
+    for (qsizetype i = 0; i < jednotky.size(); ++i) {
+        const Jednotka& j = jednotky[i];
+        const QList<SymbolGs1> symboly =
+            heterogenni ? QList<SymbolGs1>{j.c3} : QList<SymbolGs1>{j.c1a, c1b, j.c2};
+        std::optional<PoruseniGs1> chybaGs1;
+        for (const SymbolGs1& symbol : symboly) {
+            chybaGs1 = KontrolaSymbolu(symbol, DataSymbolu(symbol));
+            if (chybaGs1)
+                break;
+        }
+        if (!chybaGs1)
+            chybaGs1 = KontrolaEtikety(symboly);
+        if (chybaGs1)
+            return Prerus(ZpravaGs1(static_cast<int>(i) + 1, j.sscc, *chybaGs1), chyba);
+    }
+
+    const QString dataC1b = DataSymbolu(c1b);
     VysledekPrevodu kodC1b;
-    if (!Kod(dataC1b, kodC1b))
+    const QString prvniSscc = jednotky.isEmpty() ? QString() : jednotky.first().sscc;
+    if (!heterogenni && !Kod(c1b, dataC1b, 1, prvniSscc, kodC1b))
         return ObecneSelhani();
 
     VysledekTisku vysledek;
@@ -257,65 +353,40 @@ VysledekTisku Uloha::Proved()
     const auto nastav = [&h](PoleJednotky pole, QString hodnota) {
         h[static_cast<size_t>(pole)] = std::move(hodnota);
     };
-    qint64 zbyva = obchodniJednotky;
-    while (zbyva > 0) {
-        const QString sscc = *Sscc(k.poradoveCislo + vysledek.pocetLJ);
+    for (const Jednotka& j : jednotky) {
+        const QString& sscc = j.sscc;
+        const int cisloJednotky = vysledek.pocetLJ + 1;
         nastav(PoleJednotky::Poradi, sscc.mid(10, gs1::SirkaPoradi));
         nastav(PoleJednotky::Kontrolni, sscc.right(1));
 
+        // The mixed unit's label shows only the SSCC barcode C3, and has no GTIN for the others.
         VysledekPrevodu kod;
-        const QString dataC2 = DataC2(sscc, ai90, v.eanSJ);
-        if (!Kod(dataC2, kod))
-            return ObecneSelhani();
-        nastav(PoleJednotky::C2, bezBlbych(dataC2));
-        nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
-        const QString dataC3 = DataC3(sscc);
-        if (!Kod(dataC3, kod))
+        if (!heterogenni) {
+            const QString dataC2 = DataSymbolu(j.c2);
+            if (!Kod(j.c2, dataC2, cisloJednotky, sscc, kod))
+                return ObecneSelhani();
+            nastav(PoleJednotky::C2, bezBlbych(dataC2));
+            nastav(PoleJednotky::C2s, QString::number(2 * kod.sirka));
+        }
+        const QString dataC3 = DataSymbolu(j.c3);
+        if (!Kod(j.c3, dataC3, cisloJednotky, sscc, kod))
             return ObecneSelhani();
         nastav(PoleJednotky::C3, dataC3);
 
-        const int pocet = static_cast<int>(std::min<qint64>(v.pocet, zbyva));
-        bool paleta = true;
-        if (zbyva < v.pocet && !cista) {
-            paleta = k.obsluha.Zprava(
-                         QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
-                                        "počtem obchodních jednotek %1 přepravována na paletové "
-                                        "podložce?")
-                             .arg(zbyva),
-                         QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe) != Tlacitko::Ne;
-        }
-        zbyva -= pocet;
-        nastav(PoleJednotky::Pocet, QString::number(pocet));
+        nastav(PoleJednotky::Pocet, QString::number(j.pocet));
         // Under the barcode the count follows AI 37, which a pallet of one trade unit lacks.
-        nastav(PoleJednotky::PocetSudy, jedinaOJ ? QString() : SudaDelka(QString::number(pocet)));
-
-        double hmotnost = 0;
-        if (cista) {
-            hmotnost = *HmotnostNetto();
-        } else {
-            hmotnost = ZaokrouhliNaMista(static_cast<double>(pocet) * v.brutto +
-                                             (paleta ? nast.hmotnostPalety : 0.0f),
-                                         nast.desetinnaMista);
-            if (hmotnost > 2000) {
-                return Prerus(QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
-                                             "vychází příliš vysoká hmotnost palety."),
-                              NazevProgramu);
-            }
-        }
-        const std::optional<QString> hmotnost6 = Hmotnost6(hmotnost);
-        if (!hmotnost6)
-            return ObecneSelhani();
-        const QString textHmotnosti = TextHmotnosti(hmotnost);
+        nastav(PoleJednotky::PocetSudy, jedinaOJ ? QString() : SudaDelka(QString::number(j.pocet)));
+        const QString textHmotnosti = TextHmotnosti(j.hmotnost);
         nastav(PoleJednotky::Hmotnost, textHmotnosti);
-        nastav(PoleJednotky::Hmotnost6, *hmotnost6);
+        nastav(PoleJednotky::Hmotnost6, j.hmotnost6);
 
-        const QString dataC1a =
-            DataC1a(v.eanOJ, jedinaOJ, pocet,
-                    cista ? AiHmotnosti::Cista3102 : AiHmotnosti::Hruba3302, *hmotnost6);
-        if (!Kod(dataC1a, kod))
-            return ObecneSelhani();
-        nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
-        nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
+        if (!heterogenni) {
+            const QString dataC1a = DataSymbolu(j.c1a);
+            if (!Kod(j.c1a, dataC1a, cisloJednotky, sscc, kod))
+                return ObecneSelhani();
+            nastav(PoleJednotky::C1a, bezBlbych(dataC1a));
+            nastav(PoleJednotky::C1as, QString::number(2 * kod.sirka));
+        }
 
         ++vysledek.pocetLJ;
         const QString cislo = QString::number(vysledek.pocetLJ);
@@ -334,13 +405,23 @@ VysledekTisku Uloha::Proved()
         radek += radekZakaznik;
         radek += bunkyPredPoctem;
         if (!heterogenni) {
-            radek += QString::number(pocet);
+            radek += QString::number(j.pocet);
             radek += bunkaSarze;
             radek += textHmotnosti;
         }
         vysledek.radkyEvidence.append(std::move(radek));
         if (k.prubeh)
             k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
+    }
+
+    // Every bitmap read back as a scanner reads it, before the print page that shows them.
+    QList<BitmapaKOvereni> bitmapy;
+    bitmapy.reserve(kCteni.size());
+    for (const KeCteni& kc : kCteni)
+        bitmapy.append({kc.bitmapa, kc.data});
+    if (const std::optional<ChybaBitmapy> chybaCteni = OverBitmapy(bitmapy)) {
+        const KeCteni& kc = kCteni[chybaCteni->index];
+        return Prerus(ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, chybaCteni->pravidlo}), chyba);
     }
 
     const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);

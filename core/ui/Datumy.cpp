@@ -54,6 +54,9 @@ bool JeDatum(QStringView text)
 {
     // A text in the shape of day.month is a date even when its year cannot be one: the fields
     // that ask then leave their partner as it is instead of reading the text as a day count.
+    // One trailing point is the operator's, as DatumZTextu reads it.
+    if (text.endsWith(u'.'))
+        text.chop(1);
     const QList<QStringView> casti = text.split(u'.');
     if ((casti.size() == 2 || casti.size() == 3) &&
         VRozsahu(CiselnyPrefix(casti[0]), CiselnyPrefix(casti[1])))
@@ -63,6 +66,10 @@ bool JeDatum(QStringView text)
 
 std::optional<QDate> DatumZTextu(QStringView text, QDate dnes)
 {
+    // "24.12." is day and month with the point the operator types after each, not a date of
+    // the year 2000: one trailing point goes, as it does where an offset field holds a date.
+    if (text.endsWith(u'.'))
+        text.chop(1);
     const QList<QStringView> casti = text.split(u'.');
     if (casti.size() == 2 || casti.size() == 3) {
         const double den = CiselnyPrefix(casti[0]);

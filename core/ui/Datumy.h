@@ -11,13 +11,15 @@
 /// The text without one trailing point.
 QString BezTecky(const QString& text);
 
-/// Whether the text has the shape of a date: day.month[.year] with the day 1–31 and the month
-/// 1–12 (whatever the year part says), or a date in a Czech day-month-year form.
+/// Whether the text has the shape of a date: day.month[.year], one trailing point aside, with
+/// the day 1–31 and the month 1–12 (whatever the year part says), or a date in a Czech
+/// day-month-year form.
 bool JeDatum(QStringView text);
 
-/// The date the text denotes: day.month.year (a year up to 2000 counts from 2000), day.month
-/// of the current year, or a Czech day-month-year form with blanks, "/" or "-"; a day beyond
-/// the end of the month runs into the next. Nothing when the text is not a date.
+/// The date the text denotes, one trailing point aside: day.month.year (a year up to 2000
+/// counts from 2000), day.month of the current year, or a Czech day-month-year form with blanks,
+/// "/" or "-"; a day beyond the end of the month runs into the next. Nothing when the text is not a
+/// date.
 std::optional<QDate> DatumZTextu(QStringView text, QDate dnes);
 
 /// The largest whole number not above x, plus 1 unless x is whole: whole days from now.

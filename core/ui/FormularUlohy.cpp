@@ -279,7 +279,7 @@ bool FormularUlohy::VyberOdberatele(int pozice)
 bool FormularUlohy::VyberVyrobek(int pozice)
 {
     Davka davka(*this);
-    if (pozice < 0 || pozice >= m_seznamVyrobku.size())
+    if (pozice < -1 || pozice >= m_seznamVyrobku.size())
         return false;
     m_vyrobek = pozice;
     VyrobekVybran();

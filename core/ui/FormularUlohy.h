@@ -152,7 +152,8 @@ public:
     // Events the widgets forward.
     /// Combo2: the operator chose a customer; false, with nothing changed, outside the list.
     bool VyberOdberatele(int pozice);
-    /// Combo1: the operator chose a product; false, with nothing changed, outside the list.
+    /// Combo1: the operator chose a product, or -1 none (as the last dialog may say); false,
+    /// with nothing changed, for any other position outside the list.
     bool VyberVyrobek(int pozice);
     /// The text of a field has changed (typed, pasted or set); the same text changes nothing.
     void ZmenaTextu(Pole pole, const QString& text);

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 const QString Dialog = u"Uloziste/dialog.txt"_s;
 
-// A job form with three customers and, for every customer, two products. It writes down what
-// restoring does to it, in order.
+// A job form with three customers and, for every customer, two products (-1 chooses none).
+// It writes down what restoring does to it, in order.
 class Formular : public FormularMinule {
 public:
     QStringList zaznam;
@@ -29,7 +29,7 @@ public:
     }
     bool VyberVyrobek(int pozice) override
     {
-        if (pozice < 0 || pozice >= 2)
+        if (pozice < -1 || pozice >= 2)
             return false;
         zaznam.append(u"vyrobek "_s + QString::number(pozice));
         return true;
@@ -143,8 +143,10 @@ void TestMinule::stopsAtTheFirstBadLine_data()
     QTest::newRow("empty file") << QStringList{QString()} << QStringList{vlastni};
     QTest::newRow("product beyond the list")
         << s(3, u"2"_s) << CelyZaznam.first(3) + QStringList{vlastni};
-    QTest::newRow("no product chosen")
-        << s(3, u"-1"_s) << CelyZaznam.first(3) + QStringList{vlastni};
+    QStringList bezVyrobku = CelyZaznam;
+    bezVyrobku[3] = u"vyrobek -1"_s;
+    QTest::newRow("no product chosen: the rest is restored") << s(3, u"-1"_s) << bezVyrobku;
+    QTest::newRow("product -2") << s(3, u"-2"_s) << CelyZaznam.first(3) + QStringList{vlastni};
     QTest::newRow("unreadable product")
         << s(3, QString()) << CelyZaznam.first(3) + QStringList{vlastni};
     QTest::newRow("only the customer line")

@@ -233,6 +233,24 @@ void TestNactiDatabazi::rejectsBadProduct_data()
     QTest::newRow("trade GTIN with a sign")
         << radek(sj, u"+18594001234568"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
         << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("trade GTIN of fourteen zeros")
+        << radek(sj, u"00000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
+    QTest::newRow("trade GTIN of thirteen zeros")
+        << radek(sj, u"0000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
+    QTest::newRow("trade GTIN of one zero")
+        << radek(sj, u"0"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("trade GTIN of 10 digits with a right check digit")
+        << radek(sj, u"1234567895"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("GTIN-12 written without its leading zero")
+        << radek(sj, u"12345678905"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("trade GTIN of 15 digits with a right check digit")
+        << radek(sj, u"123456789012343"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
+        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
     QTest::newRow("weight with a unit") << radek(sj, oj, u"1,5kg"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
                                         << u"Chybná hmotnost obchodní jednotky u „Eidam“."_s;
     QTest::newRow("empty weight") << radek(sj, oj, {}, u"0180"_s, u"40"_s, u"Eidam"_s)
@@ -299,6 +317,15 @@ void TestNactiDatabazi::acceptsProduct_data()
     QTest::newRow("13-digit trade GTIN checked with a leading zero")
         << u"x\t.\t\t8594001000029\t2\t0180\t40\tEidam"_s
         << Produkt(u"Eidam"_s, {}, u"8594001000029"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-8 trade unit")
+        << u"x\t.\t\t96385074\t2\t0180\t40\tEidam"_s
+        << Produkt(u"Eidam"_s, {}, u"96385074"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-12 trade unit")
+        << u"x\t.\t\t614141000036\t2\t0180\t40\tEidam"_s
+        << Produkt(u"Eidam"_s, {}, u"614141000036"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-12 with a leading zero, padded to 14 digits")
+        << u"x\t.\t\t00012345678905\t2\t0180\t40\tEidam"_s
+        << Produkt(u"Eidam"_s, {}, u"12345678905"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
     QTest::newRow("consumer GTIN of thirteen zeros is none")
         << u".\tx\t0000000000000\t18594001234568\t1.5\t0180\t40\tEidam"_s
         << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t\tA\t"_s, -1);

@@ -12,6 +12,8 @@ private slots:
     void verifiesCodesOfAnyLength();
     void digitsOnly_data();
     void digitsOnly();
+    void gtinOf14Digits_data();
+    void gtinOf14Digits();
     void evenLengthForm_data();
     void evenLengthForm();
     void ssccOfASerial_data();
@@ -90,6 +92,30 @@ void TestGs1::digitsOnly()
     QFETCH(QString, text);
     QFETCH(QString, digits);
     QCOMPARE(bezBlbych(text), digits);
+}
+
+void TestGs1::gtinOf14Digits_data()
+{
+    QTest::addColumn<QString>("stored"); // as the loader keeps it: without leading zeros
+    QTest::addColumn<QString>("gtin14");
+    QTest::newRow("GTIN-8") << "96385074"
+                            << "00000096385074";
+    QTest::newRow("GTIN-12 with a leading zero, stored without it") << "12345678905"
+                                                                    << "00012345678905";
+    QTest::newRow("GTIN-12") << "614141000036"
+                             << "00614141000036";
+    QTest::newRow("GTIN-13") << "8594001234561"
+                             << "08594001234561";
+    QTest::newRow("GTIN-14 with an indicator digit") << "18594001234568"
+                                                     << "18594001234568";
+}
+
+void TestGs1::gtinOf14Digits()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, gtin14);
+    QCOMPARE(Gtin14(stored), gtin14);
+    QVERIFY(OverKontrolniCislici(gtin14));
 }
 
 void TestGs1::evenLengthForm_data()
@@ -187,6 +213,18 @@ void TestGs1::dataStrings_data()
     QTest::newRow("C1a 01 for a pallet of one trade unit: no AI 37")
         << DataC1a(ean13, true, 1, AiHmotnosti::Cista3102, "012000")
         << "01085940012345613102012000";
+    QTest::newRow("C1a 02 with a GTIN-8 has 14 digits")
+        << DataC1a("96385074", false, 40, AiHmotnosti::Hruba3302, "045000")
+        << "0200000096385074"
+           "3740--3302045000";
+    QTest::newRow("C1a 02 with a GTIN-12 stored without its leading zeros")
+        << DataC1a("12345678905", false, 40, AiHmotnosti::Hruba3302, "045000")
+        << "0200012345678905"
+           "3740--3302045000";
+    QTest::newRow("C1a 01 with a GTIN-12 has 14 digits")
+        << DataC1a("614141000036", true, 1, AiHmotnosti::Cista3102, "012000")
+        << "0100614141000036"
+           "3102012000";
     QTest::newRow("C1b production date, digits batch padded")
         << DataC1b(AiData::Vyroba11, date, "123")
         << "1126120510"

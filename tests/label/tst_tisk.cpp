@@ -5,12 +5,14 @@
 #include "TestDatabaze.h"
 #include "TestFolder.h"
 #include "common/Text1250.h"
+#include "database/SouborVyrobku.h"
 #include "label/Gs1.h"
 #include "label/Sablona.h"
 #include "label/TiskovaStranka.h"
 #include "ui/Jazyky.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -85,18 +87,40 @@ QStringList Bunky(const QString& radek)
     return radek.mid(QStringLiteral("<tr><td>").size()).split(QStringLiteral("<td>"));
 }
 
+// The text printed under each barcode of the label pages, in page order, entities read back.
+QStringList TextyPodKody(const QString& stranky)
+{
+    static const QRegularExpression kod(
+        QStringLiteral("<img src=\"Kody/[0-9]+\\.bmp\"[^>]*>([^<]*)"));
+    QStringList texty;
+    for (const QRegularExpressionMatch& m : kod.globalMatch(stranky)) {
+        texty << m.captured(1)
+                     .trimmed()
+                     .replace(QStringLiteral("&#37;"), QStringLiteral("%"))
+                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    }
+    return texty;
+}
+
 } // namespace
 
 class TestTisk : public QObject {
     Q_OBJECT
 
 private slots:
+    void realProductRecordsThroughTheJob_data();
+    void realProductRecordsThroughTheJob();
+    void unitsAgainstTheGs1RulesAreRefused_data();
+    void unitsAgainstTheGs1RulesAreRefused();
     void refusesBeforeWritingAnything_data();
     void refusesBeforeWritingAnything();
     void acceptsTheEdgesOfTheRules_data();
     void acceptsTheEdgesOfTheRules();
     void unreadableDateAbortsTheJob();
     void splitsIntoPalletsAndAsksAboutTheLastBoard();
+    void thePalletBoardQuestionIsAnsweredOnlyByYesOrNo();
     void asksTheNetWeightOfEveryUnit();
     void grossWeightAboveTheLimitAbortsTheJob();
     void heterogeneousUnitsCountThrough();
@@ -110,6 +134,195 @@ private slots:
     void ai90AndHiddenCells_data();
     void ai90AndHiddenCells();
 };
+
+void TestTisk::realProductRecordsThroughTheJob_data()
+{
+    QTest::addColumn<QString>("cells"); // the product's cells in vyrobky.txt
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("netWeight"); // typed by the operator; empty: a gross weight
+    QTest::addColumn<QString>("refusal");   // the loader's message; empty: the product loads
+    QTest::addColumn<QStringList>("data");  // C1a, C1b and C2 as the barcodes carry them
+    QTest::addColumn<QStringList>("texts"); // the texts under them
+
+    // Made today, 5 December 2026, for Coop Tábor (AI 90); one full pallet of 40 at 12 kg and a
+    // 25 kg pallet board, or of one trade unit at 500 kg.
+    const QString sscc = *Sscc(41);
+    const auto radek = [&](const char* jmeno, const QString& bunky, const QString& sarze,
+                           const QString& c1a, const QString& text1a, const QString& c1b,
+                           const QString& text1b, const QString& ean90,
+                           const QString& hmotnost = {}) {
+        const QString c2 = QStringLiteral("00") + sscc +
+                           (ean90.isEmpty() ? QString() : QStringLiteral("90") + ean90);
+        const QString text2 = QStringLiteral("(00)") + sscc +
+                              (ean90.isEmpty() ? QString() : QStringLiteral("(90)") + ean90);
+        QTest::newRow(jmeno) << bunky << sarze << hmotnost << QString() << QStringList{c1a, c1b, c2}
+                             << QStringList{text1a, text1b, text2};
+    };
+    const QString c1b = QStringLiteral("1527060310A12");
+    const QString text1b = QStringLiteral("(15)270603(10)A12");
+
+    radek("GTIN-8", "\t96385074\t12\t0180\t40\tSýr", "A12",
+          "0200000096385074"
+          "3740--3302050500",
+          "(02)00000096385074(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-12", "96385074\t614141000036\t12\t0180\t40\tSýr", "A12",
+          "0200614141000036"
+          "3740--3302050500",
+          "(02)00614141000036(37)40(3302)050500", c1b, text1b, "96385074");
+    radek("GTIN-12 stored with leading zeros", "\t00614141000036\t12\t0180\t40\tSýr", "A12",
+          "0200614141000036"
+          "3740--3302050500",
+          "(02)00614141000036(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-12 of a leading zero", "\t012345678905\t12\t0180\t40\tSýr", "A12",
+          "0200012345678905"
+          "3740--3302050500",
+          "(02)00012345678905(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-13 with a consumer GTIN-13", "8594001234561\t8594001234561\t12\t0180\t40\tSýr",
+          "A12",
+          "0208594001234561"
+          "3740--3302050500",
+          "(02)08594001234561(37)40(3302)050500", c1b, text1b, "08594001234561");
+    radek("GTIN-14 with an indicator digit", "\t18594001234568\t12\t0180\t40\tSýr", "A12",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-8 on a pallet of one trade unit", "\t96385074\t500\t0180\t1\tDort", "A12",
+          "0100000096385074"
+          "3302052500",
+          "(01)00000096385074(3302)052500", c1b, text1b, QString());
+    radek("a batch with every special character GS1 allows", "\t18594001234568\t12\t0180\t40\tSýr",
+          "!\"%&'()*+,-./:;<=>?_",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", "1527060310!\"%&'()*+,-./:;<=>?_",
+          "(15)270603(10)!\"%&'()*+,-./:;<=>?_", QString());
+    radek("a batch of digits in its even-length form", "\t18594001234568\t12\t0180\t40\tSýr", "123",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", "15270603100123", "(15)270603(10)0123",
+          QString());
+    radek("best before on a month's last day", "\t18594001234568\t12\t057\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", "15270131", "(15)270131", QString());
+    radek("use by on a leap day", "\t18594001234568\t12\tx451\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", "17280229", "(17)280229", QString());
+    radek("packing date", "\t18594001234568\t12\tx0\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3302050500",
+          "(02)18594001234568(37)40(3302)050500", "13261205", "(13)261205", QString());
+    radek("the heaviest gross weight", "\t18594001234568\t49,375\t00\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3302200000",
+          "(02)18594001234568(37)40(3302)200000", "11261205", "(11)261205", QString());
+    radek("the heaviest net weight", "\t18594001234568\t0\t00\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3102200000",
+          "(02)18594001234568(37)40(3102)200000", "11261205", "(11)261205", QString(), "2000");
+    radek("the lightest net weight", "\t18594001234568\t0\t00\t40\tSýr", "",
+          "0218594001234568"
+          "3740--3102000001",
+          "(02)18594001234568(37)40(3102)000001", "11261205", "(11)261205", QString(), "0,01");
+
+    const auto odmitnuty = [](const char* jmeno, const QString& bunky, const QString& zprava) {
+        QTest::newRow(jmeno) << bunky << QString() << QString() << zprava << QStringList()
+                             << QStringList();
+    };
+    odmitnuty("an all-zero GTIN", "\t00000000000000\t12\t0180\t40\tSýr",
+              "EAN obchodní jednotky u „Sýr“ nesmí obsahovat samé nuly.");
+    odmitnuty("a GTIN-12 without its leading zero", "\t12345678905\t12\t0180\t40\tSýr",
+              "EAN obchodní jednotky u „Sýr“ musí mít 8, 12, 13 nebo 14 číslic.");
+}
+
+void TestTisk::realProductRecordsThroughTheJob()
+{
+    QFETCH(QString, cells);
+    QFETCH(QString, batch);
+    QFETCH(QString, netWeight);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, texts);
+    const NacteneVyrobky nactene = CtiVyrobky(
+        QStringLiteral("EAN spotřeb.j.\tEAN obchod.j.\tBrutto\tDní\tPočet\tNázev\r\n") + cells);
+    QCOMPARE(nactene.chyba, refusal);
+    if (!refusal.isEmpty())
+        return;
+
+    Beh beh;
+    beh.db.vyrobky[Eidam] = nactene.vyrobky.first();
+    UdajeFormulare f = Formular(Eidam, Coop);
+    f.textVyrobku = beh.db.vyrobky[Eidam].nazev;
+    f.sarze = batch;
+    if (!netWeight.isEmpty()) {
+        beh.obsluha
+            .expectPrompt(QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
+                          QStringLiteral("Hmotnost"), ProstyDotaz, false)
+            .answer(netWeight);
+    }
+    const VysledekTisku v = beh.Spust(f, beh.db.vyrobky[Eidam].pocet);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Hotovo);
+    QCOMPARE(v.pocetLJ, 1);
+    QVERIFY(beh.obsluha.allAnswered());
+
+    QCOMPARE(TextyPodKody(v.stranky), texts);
+    for (const QString& d : data) {
+        const QString jmeno = bezBlbych(d) + QStringLiteral(".bmp");
+        QVERIFY2(v.stranky.contains(QStringLiteral("Kody/") + jmeno), qPrintable(jmeno));
+        const Precteno p =
+            PrectiBmp(beh.slozka.readBytes(QStringLiteral("Uloziste/Kody/") + jmeno));
+        QVERIFY2(p.ok, qPrintable(p.chyba));
+        QCOMPARE(p.symbologie, QStringLiteral("]C1"));
+        QCOMPARE(p.text, QString(d).replace(QStringLiteral("--"), QString(QChar(0x1D))));
+    }
+}
+
+void TestTisk::unitsAgainstTheGs1RulesAreRefused_data()
+{
+    QTest::addColumn<QString>("tradeGtin"); // of Eidam, as a record that did not come through
+                                            // the loader may hold it
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("message");
+
+    const QString zacatek =
+        QStringLiteral("Etikety nelze připravit: logistická jednotka 1 (SSCC ") + *Sscc(41) +
+        QStringLiteral(") by nesla údaj ");
+    QTest::newRow("a batch of 21 characters")
+        << "18594001234568"
+        << "ABCDEFGHIJ0123456789X"
+        << zacatek + QStringLiteral("AI (10) v rozporu s pravidly GS1 – hodnota smí mít nejvýše "
+                                    "20 znaků, má 21.");
+    QTest::newRow("a GTIN with a wrong check digit")
+        << "18594001234567"
+        << "A12"
+        << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – chybná kontrolní "
+                                    "číslice.");
+    QTest::newRow("a GTIN of 15 digits")
+        << "123456789012343"
+        << "A12"
+        << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – hodnota musí mít právě "
+                                    "14 číslic, má 15.");
+}
+
+void TestTisk::unitsAgainstTheGs1RulesAreRefused()
+{
+    QFETCH(QString, tradeGtin);
+    QFETCH(QString, batch);
+    QFETCH(QString, message);
+    Beh beh;
+    beh.slozka.writeBytes(QStringLiteral("Uloziste/Kody/stary.bmp"), "x");
+    beh.db.vyrobky[Eidam].eanOJ = tradeGtin;
+    UdajeFormulare f = Formular();
+    f.sarze = batch;
+    beh.obsluha.expectMessage(message, QStringLiteral("Chyba"), Ikona::Stop);
+    const VysledekTisku v = beh.Spust(f, 40);
+    QCOMPARE(v.konec, VysledekTisku::Konec::Preruseno);
+    QVERIFY(beh.obsluha.allAnswered());
+    // Nothing written: the last job's bitmap is still there, and no print page.
+    QCOMPARE(beh.Kody(), QStringList{QStringLiteral("stary.bmp")});
+    QVERIFY(!QFileInfo::exists(beh.slozka.path(QStringLiteral("Uloziste/proTisk.html"))));
+}
 
 void TestTisk::refusesBeforeWritingAnything_data()
 {
@@ -287,6 +500,23 @@ void TestTisk::splitsIntoPalletsAndAsksAboutTheLastBoard()
     Beh plne; // 80 units fill two pallets: no question
     QCOMPARE(plne.Spust(Formular(), 80).pocetLJ, 2);
     QVERIFY(plne.obsluha.allAnswered());
+}
+
+void TestTisk::thePalletBoardQuestionIsAnsweredOnlyByYesOrNo()
+{
+    Beh beh;
+    const QString otazka = QStringLiteral("Bude poslední neúplná paletová logistická jednotka s "
+                                          "počtem obchodních jednotek 15 přepravována na paletové "
+                                          "podložce?");
+    // A box closed without Yes or No gives no answer: the question comes again.
+    beh.obsluha.expectMessage(otazka, QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Storno);
+    beh.obsluha.expectMessage(otazka, QStringLiteral("Dotaz"), Ikona::Otaznik, Tlacitka::AnoNe)
+        .answer(Tlacitko::Ano);
+    const VysledekTisku v = beh.Spust(Formular(), 95);
+    QCOMPARE(v.pocetLJ, 3);
+    QCOMPARE(Bunky(v.radkyEvidence.last())[10], QStringLiteral("205")); // 15 × 12 + the board
+    QVERIFY(beh.obsluha.allAnswered());
 }
 
 void TestTisk::asksTheNetWeightOfEveryUnit()

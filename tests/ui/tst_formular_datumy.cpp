@@ -44,7 +44,9 @@ void TestFormularDatumy::readingDates_data()
     QTest::newRow("day beyond the month runs on") << u"31.2.26"_s << true << QDate(2026, 3, 3);
     QTest::newRow("day and month: this year") << u"1.1"_s << true << QDate(2026, 1, 1);
     QTest::newRow("blanks after the points") << u"5. 12. 2026"_s << true << QDate(2026, 12, 5);
-    QTest::newRow("empty year part") << u"24.12."_s << true << QDate(2000, 12, 24);
+    QTest::newRow("a trailing point: this year's") << u"24.12."_s << true << QDate(2026, 12, 24);
+    QTest::newRow("a trailing point after the year")
+        << u"24.12.26."_s << true << QDate(2026, 12, 24);
     QTest::newRow("a year no calendar has: a date that cannot be read")
         << u"1.1.99999"_s << true << QDate();
     QTest::newRow("month 13") << u"1.13.26"_s << false << QDate();
@@ -168,6 +170,8 @@ void TestFormularDatumy::dateTypedSetsOffset_data()
         << Pole::Text8 << u"31.2.26"_s << Pole::Text3 << u"-277"_s << u"03.03.2026"_s;
     QTest::newRow("1.1 is this year's, late in the year negative")
         << Pole::Text9 << u"1.1"_s << Pole::Text7 << u"-338"_s << u"01.01.2026"_s;
+    QTest::newRow("24.12. with the point typed after the month")
+        << Pole::Text8 << u"24.12."_s << Pole::Text3 << u"19"_s << u"24.12.2026"_s;
     QTest::newRow("delivery tomorrow")
         << Pole::Text10 << u"6.12.2026"_s << Pole::Text5 << u"1"_s << u"06.12.2026"_s;
     QTest::newRow("blanks after the points")

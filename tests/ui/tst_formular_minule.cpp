@@ -135,6 +135,15 @@ void TestFormularMinule::stopsAtTheFirstBadLine_data()
     beta.dodaciList = u"DL 5"_s;
     QTest::newRow("product beyond the list") << 3 << u"9"_s << beta << u"30"_s << false << false;
 
+    // -1 is the file's word for no product chosen: none is, and the rest is restored.
+    StavMinule bezVyrobku = beta;
+    bezVyrobku.vyrobek = -1;
+    bezVyrobku.pocetLJ = u"2,5"_s;
+    bezVyrobku.dodani = u"3"_s;
+    bezVyrobku.vyroba = u"-1"_s;
+    bezVyrobku.sarze = u"B-12"_s;
+    QTest::newRow("no product chosen") << 3 << u"-1"_s << bezVyrobku << u"30"_s << true << true;
+
     StavMinule obnoveno = beta;
     obnoveno.vyrobek = 1;
     obnoveno.pocetLJ = u"2,5"_s;

@@ -86,6 +86,8 @@ private slots:
     void otherHelpIsAdvice();
     void realOperatorAsksThroughDialog();
     void realOperatorShowsAdviceOverDialog();
+    void escapeAnswersOnlyWhereThereIsACancel_data();
+    void escapeAnswersOnlyWhereThereIsACancel();
 };
 
 void TestFrmPrompt::okIsEnabledExactlyWhenAnswerIsNotEmpty_data()
@@ -508,6 +510,55 @@ void TestFrmPrompt::realOperatorShowsAdviceOverDialog()
     QCOMPARE(text, rada);
     QCOMPARE(ikona, QMessageBox::Information);
     QVERIFY(nadDialogem);
+}
+
+void TestFrmPrompt::escapeAnswersOnlyWhereThereIsACancel_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("afterEscape"); // the answer Esc gives; -1: none, the box stays open
+    QTest::newRow("Yes/No: Esc does not answer No") << int(Tlacitka::AnoNe) << -1;
+    QTest::newRow("OK/Cancel: Esc cancels") << int(Tlacitka::OkStorno) << int(Tlacitko::Storno);
+    QTest::newRow("Yes/No/Cancel: Esc cancels")
+        << int(Tlacitka::AnoNeStorno) << int(Tlacitko::Storno);
+}
+
+void TestFrmPrompt::escapeAnswersOnlyWhereThereIsACancel()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, afterEscape);
+    QtObsluha obsluha;
+    bool otevrenaPoEsc = false;
+    bool otevrenaPoZavreni = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(fokus(box), Qt::Key_Escape);
+        QTest::qWait(50);
+        otevrenaPoEsc = box->isVisible();
+        if (!otevrenaPoEsc)
+            return;
+        box->close(); // the window's close button
+        QTest::qWait(50);
+        otevrenaPoZavreni = box->isVisible();
+        // The operator answers Yes after all.
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("Ano"))
+                b->click();
+        }
+    });
+    const Tlacitko odpoved =
+        obsluha.Zprava(QStringLiteral("Bude poslední neúplná paletová logistická jednotka s počtem "
+                                      "obchodních jednotek 15 přepravována na paletové podložce?"),
+                       QStringLiteral("Dotaz"), Ikona::Otaznik, static_cast<Tlacitka>(buttons));
+    if (afterEscape < 0) {
+        QVERIFY(otevrenaPoEsc);
+        QVERIFY(otevrenaPoZavreni);
+        QCOMPARE(odpoved, Tlacitko::Ano);
+    } else {
+        QVERIFY(!otevrenaPoEsc);
+        QCOMPARE(odpoved, static_cast<Tlacitko>(afterEscape));
+    }
 }
 
 QTEST_MAIN(TestFrmPrompt)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,17 +46,31 @@ void Napis(QWidget* widget, const QString& text)
     }
 }
 
+// Lets the window redraw the form again and again while the operator looks at a field: passes
+// of the form's own, and the time in which the blinking help button of a focused count redraws
+// it every 100 ms.
+void NechPrekreslit(FormularUlohy& formular, int ms = 350)
+{
+    for (int i = 0; i < 5; ++i)
+        emit formular.Zmeneno();
+    QTest::qWait(ms);
+}
+
 struct Okno {
-    explicit Okno(const TestFolder& slozka)
+    // A start after the settings were written by hand asks for the database password; a start
+    // after a normal exit does not.
+    explicit Okno(const TestFolder& slozka, bool zmenaDatabaze = true)
         : web(obsluha), logika(
                             slozka.folder(), obsluha, web, {}, [] { return ted; }, QString()),
           okno(logika, web)
     {
-        obsluha
-            .expectPrompt(QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo k "
-                                         "databázi:"),
-                          QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
-            .answer(QStringLiteral("zlutyzamek"));
+        if (zmenaDatabaze) {
+            obsluha
+                .expectPrompt(QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo "
+                                             "k databázi:"),
+                              QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
+                .answer(QStringLiteral("zlutyzamek"));
+        }
         logika.Nacti();
         okno.PoNacteni();
         okno.show();
@@ -72,6 +87,12 @@ struct Okno {
     OknoVardeku okno;
 };
 
+// The form's field behind a widget name "TextN".
+Pole PoleWidgetuJmenem(const QString& jmeno)
+{
+    return static_cast<Pole>(static_cast<int>(Pole::Text1) + jmeno.mid(4).toInt() - 1);
+}
+
 } // namespace
 
 class TestOkno : public QObject {
@@ -81,6 +102,13 @@ private slots:
     void controlsCarryTheirNames();
     void typedKeysGoThroughTheFilters_data();
     void typedKeysGoThroughTheFilters();
+    void typingSurvivesTheRedraws_data();
+    void typingSurvivesTheRedraws();
+    void threeTypedOverTheSelectedCountPreparesThree();
+    void clickingTheWordsGoesIntoTheirOffsetField_data();
+    void clickingTheWordsGoesIntoTheirOffsetField();
+    void theSavedWindowStateIsRestored_data();
+    void theSavedWindowStateIsRestored();
     void enterPreparesAndEscapeCancels();
     void f5DoesNothingWhileTheBatchButtonIsHidden();
     void theWindowKeepsItsMinimumSize();
@@ -136,6 +164,197 @@ void TestOkno::typedKeysGoThroughTheFilters()
     pole->selectAll();
     Napis(pole, typed);
     QCOMPARE(pole->text(), shown);
+}
+
+void TestOkno::typingSurvivesTheRedraws_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before"); // typed over the whole field first; empty: as it starts
+    QTest::addColumn<int>("caret");      // where the caret goes with Home and Right; -1: Ctrl+A
+    QTest::addColumn<int>("deleted");    // characters the Delete key then takes away
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // The clock stands on 5 December 2026; the product keeps 180 days, 40 units on a pallet.
+    const auto vse = [](const char* pole, const char* pred, const char* napsano,
+                        const char* ukazano) {
+        QTest::addRow("%s: all selected", pole)
+            << QString::fromLatin1(pole) << QString::fromUtf8(pred) << -1 << 0
+            << QString::fromUtf8(napsano) << QString::fromUtf8(ukazano);
+    };
+    vse("Text1", "", "3", "3");
+    vse("Text11", "", "80", "80");
+    vse("Text2", "", "B7", "B7");
+    vse("Text3", "", "2", "2");
+    vse("Text4", "OBJ 7", "OBJ 12", "OBJ 12");
+    vse("Text5", "", "5", "5");
+    vse("Text6", "DL 3", "DL9", "DL9");
+    vse("Text7", "", "200", "200");
+    vse("Text8", "", "04.12.2026", "04.12.2026");
+    vse("Text9", "", "01.06.2027", "01.06.2027");
+    vse("Text10", "", "10.12.2026", "10.12.2026");
+
+    QTest::newRow("Text1: caret at the start") << "Text1"
+                                               << "" << 0 << 0 << "2"
+                                               << "21";
+    QTest::newRow("Text11: caret in the middle") << "Text11"
+                                                 << "" << 1 << 0 << "0"
+                                                 << "400";
+    QTest::newRow("Text2: Home, then two letters") << "Text2"
+                                                   << "" << 0 << 0 << "AB"
+                                                   << "AB261205";
+    QTest::newRow("Text2: caret in the middle") << "Text2"
+                                                << "" << 3 << 0 << "X"
+                                                << "261X205";
+    QTest::newRow("Text3: caret at the start") << "Text3"
+                                               << "" << 0 << 0 << "1"
+                                               << "10";
+    QTest::newRow("Text4: caret in the middle") << "Text4"
+                                                << "OBJ1" << 3 << 0 << "-"
+                                                << "OBJ-1";
+    QTest::newRow("Text5: caret at the start") << "Text5"
+                                               << "" << 0 << 0 << "-"
+                                               << "-0";
+    QTest::newRow("Text6: caret in the middle") << "Text6"
+                                                << "DL12" << 2 << 0 << "0"
+                                                << "DL012";
+    QTest::newRow("Text7: caret in the middle") << "Text7"
+                                                << "" << 1 << 0 << "9"
+                                                << "1980";
+    QTest::newRow("Text8: a digit of the day retyped") << "Text8"
+                                                       << "" << 1 << 1 << "6"
+                                                       << "06.12.2026";
+    QTest::newRow("Text9: a digit of the month retyped") << "Text9"
+                                                         << "" << 4 << 1 << "7"
+                                                         << "03.07.2027";
+    QTest::newRow("Text10: a digit of the day retyped") << "Text10"
+                                                        << "" << 0 << 1 << "1"
+                                                        << "15.12.2026";
+}
+
+void TestOkno::typingSurvivesTheRedraws()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(int, deleted);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    auto* pole = o.okno.findChild<QLineEdit*>(field);
+    QVERIFY(pole && pole->isVisible());
+    pole->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pole);
+    if (!before.isEmpty()) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, before);
+        QCOMPARE(pole->text(), before);
+    }
+
+    if (caret < 0) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(pole, Qt::Key_Home);
+        for (int i = 0; i < caret; ++i)
+            QTest::keyClick(pole, Qt::Key_Right);
+    }
+    const QString pred = pole->text();
+    const bool oznaceno = pole->hasSelectedText();
+    const int kurzor = pole->cursorPosition();
+    NechPrekreslit(o.logika.formular());
+    QCOMPARE(pole->text(), pred);
+    QCOMPARE(pole->hasSelectedText(), oznaceno);
+    QCOMPARE(pole->cursorPosition(), kurzor);
+
+    for (int i = 0; i < deleted; ++i)
+        QTest::keyClick(pole, Qt::Key_Delete);
+    NechPrekreslit(o.logika.formular());
+    // Key by key, with the redraws between them that the window makes as the operator types.
+    for (const QChar znak : typed) {
+        QTest::keyClicks(pole, QString(znak));
+        NechPrekreslit(o.logika.formular(), 150);
+    }
+    QCOMPARE(pole->text(), shown);
+    QCOMPARE(o.logika.formular().pole(PoleWidgetuJmenem(field)).text, shown);
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::threeTypedOverTheSelectedCountPreparesThree()
+{
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    // F5 renews the batch and goes into it; two Tabs pass the batch button into the LJ count,
+    // which selects its text and sets the help button blinking.
+    QTest::keyClick(&o.okno, Qt::Key_F5);
+    auto* text1 = o.Prvek<QLineEdit>("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), text1);
+    QVERIFY(o.logika.formular().animaceBezi());
+    QTest::qWait(500);
+    QTest::keyClick(text1, Qt::Key_3);
+    QCOMPARE(text1->text(), QStringLiteral("3"));
+    QCOMPARE(o.Prvek<QLineEdit>("Text11")->text(), QStringLiteral("120"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
+    QCOMPARE(o.logika.pocetLJ(), 3);
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::clickingTheWordsGoesIntoTheirOffsetField_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    const char* pole[] = {"Text5", "Text3", "Text7"};
+    for (int i = 0; i < 9; ++i) {
+        const QString jmeno = QStringLiteral("Label16_%1").arg(i);
+        QTest::newRow(qPrintable(jmeno)) << jmeno << QString::fromLatin1(pole[i % 3]);
+    }
+}
+
+void TestOkno::clickingTheWordsGoesIntoTheirOffsetField()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    const TestFolder slozka = Slozka("RRMMDD");
+    Okno o(slozka);
+    o.okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.okno));
+    auto* slovo = o.okno.findChild<QLabel*>(label);
+    QVERIFY(slovo && slovo->isVisible());
+    QTest::mouseClick(slovo, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), o.okno.findChild<QLineEdit*>(field));
+    QVERIFY(!slovo->isVisible()); // the number itself shows while the field has the focus
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::theSavedWindowStateIsRestored_data()
+{
+    QTest::addColumn<int>("saved"); // 0 normal, 1 minimised, 2 maximised
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << 0 << int(Qt::WindowNoState);
+    QTest::newRow("minimised") << 1 << int(Qt::WindowMinimized);
+    QTest::newRow("maximised") << 2 << int(Qt::WindowMaximized);
+}
+
+void TestOkno::theSavedWindowStateIsRestored()
+{
+    QFETCH(int, saved);
+    QFETCH(int, state);
+    const TestFolder slozka = Slozka("RRMMDD");
+    {
+        Okno o(slozka);
+        o.logika.Ukonci({1500, 900, 12000, 9000}, saved);
+        QVERIFY(o.obsluha.allAnswered());
+    }
+    Okno o(slozka, false);
+    QCOMPARE(int(o.okno.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)), state);
+    QVERIFY(o.obsluha.allAnswered());
 }
 
 void TestOkno::enterPreparesAndEscapeCancels()
