@@ -107,47 +107,27 @@ const std::array<Tvary, 256>& TvaryBajtu()
     return tvary;
 }
 
-// Where the folded text kotva first occurs in text from od on, in any letter case; npos for
-// nowhere. Sixteen places are tried at once by the first and the last byte of kotva, so that a
-// thousand pages are searched at about the speed they are read; only where both agree are the
-// bytes between compared.
-size_t NajdiKotvu(string_view text, size_t od, const std::string& kotva)
+using V16 = char __attribute__((vector_size(16)));
+
+// The first place from i on (a multiple of sixteen before konec) where the three bytes of a
+// kotva of length k (its first, middle and last, each in one of two forms) agree and shoda
+// confirms it; npos for none, with i moved past the places tried.
+template <bool DvaTvary, typename Shoda>
+size_t ProjdiPoSestnacti(string_view text, size_t& i, size_t konec, size_t k,
+                         const std::array<V16, 6>& v, const Shoda& shoda)
 {
-    const size_t k = kotva.size();
-    if (k == 0 || text.size() < od + k)
-        return string_view::npos;
-    const std::array<char, 256>& t = TabulkaSlozeni();
-    const auto shoda = [&](size_t i) {
-        for (size_t j = 0; j < k; ++j) {
-            if (t[static_cast<unsigned char>(text[i + j])] != kotva[j])
-                return false;
-        }
-        return true;
-    };
-    using V = char __attribute__((vector_size(16)));
-    // Three bytes of kotva (its first, middle and last) in each of their forms: digits are
-    // frequent on a register page, and three of them agree by chance only rarely.
     const size_t stred = k / 2;
-    const Tvary& prvni = TvaryBajtu()[static_cast<unsigned char>(kotva.front())];
-    const Tvary& prostredni = TvaryBajtu()[static_cast<unsigned char>(kotva[stred])];
-    const Tvary& posledni = TvaryBajtu()[static_cast<unsigned char>(kotva.back())];
-    V p1, p2, s1, s2, z1, z2;
-    for (int j = 0; j < 16; ++j) {
-        p1[j] = prvni.a;
-        p2[j] = prvni.b;
-        s1[j] = prostredni.a;
-        s2[j] = prostredni.b;
-        z1[j] = posledni.a;
-        z2[j] = posledni.b;
-    }
-    const size_t konec = text.size() - k + 1; // the places where kotva can start
-    size_t i = od;
     for (; i + 16 <= konec; i += 16) {
-        V a, c, b;
+        V16 a, c, b;
         std::memcpy(&a, text.data() + i, 16);
         std::memcpy(&c, text.data() + i + stred, 16);
         std::memcpy(&b, text.data() + i + k - 1, 16);
-        const auto m = ((a == p1) | (a == p2)) & ((c == s1) | (c == s2)) & ((b == z1) | (b == z2));
+        V16 m;
+        if constexpr (DvaTvary)
+            m = V16(((a == v[0]) | (a == v[1])) & ((c == v[2]) | (c == v[3])) &
+                    ((b == v[4]) | (b == v[5])));
+        else
+            m = V16((a == v[0]) & (c == v[2]) & (b == v[4]));
         quint64 x[2];
         std::memcpy(x, &m, 16);
         for (int polovina = 0; polovina < 2; ++polovina) {
@@ -161,6 +141,44 @@ size_t NajdiKotvu(string_view text, size_t od, const std::string& kotva)
             }
         }
     }
+    return string_view::npos;
+}
+
+// Where the folded text kotva first occurs in text from od on, in any letter case; npos for
+// nowhere. Sixteen places are tried at once by three bytes of kotva (digits are frequent on a
+// register page, three of them agree by chance only rarely), so that a thousand pages are
+// searched at about the speed they are read; only where they agree are all bytes compared.
+size_t NajdiKotvu(string_view text, size_t od, const std::string& kotva)
+{
+    const size_t k = kotva.size();
+    if (k == 0 || text.size() < od + k)
+        return string_view::npos;
+    const std::array<char, 256>& t = TabulkaSlozeni();
+    const auto shoda = [&](size_t i) {
+        for (size_t j = 0; j < k; ++j) {
+            if (t[static_cast<unsigned char>(text[i + j])] != kotva[j])
+                return false;
+        }
+        return true;
+    };
+    const Tvary tvary[3] = {TvaryBajtu()[static_cast<unsigned char>(kotva.front())],
+                            TvaryBajtu()[static_cast<unsigned char>(kotva[k / 2])],
+                            TvaryBajtu()[static_cast<unsigned char>(kotva.back())]};
+    std::array<V16, 6> v{};
+    bool dvaTvary = false;
+    for (int n = 0; n < 3; ++n) {
+        dvaTvary = dvaTvary || tvary[n].a != tvary[n].b;
+        for (int j = 0; j < 16; ++j) {
+            v[size_t(2 * n)][j] = tvary[n].a;
+            v[size_t(2 * n + 1)][j] = tvary[n].b;
+        }
+    }
+    const size_t konec = text.size() - k + 1; // the places where kotva can start
+    size_t i = od;
+    const size_t nalez = dvaTvary ? ProjdiPoSestnacti<true>(text, i, konec, k, v, shoda)
+                                  : ProjdiPoSestnacti<false>(text, i, konec, k, v, shoda);
+    if (nalez != string_view::npos)
+        return nalez;
     for (; i < konec; ++i) {
         if (shoda(i))
             return i;
@@ -207,6 +225,16 @@ public:
         // which the name then holds too.
         if (m_vyrobek.dotazan && m_vyrobek.text)
             kandidat(m_jeGtin ? m_gtin : *m_vyrobek.text);
+        const auto bunka = [this](bool dotazana, size_t index) {
+            if (dotazana)
+                m_potrebnych = qMax(m_potrebnych, index + 1);
+        };
+        bunka(m_maSscc, 0);
+        bunka(m_odberatel.dotazan, 1);
+        bunka(m_dodaciList.dotazan, 2);
+        bunka(!m_od.empty() || !m_do.empty(), size_t(m_bunkaData));
+        bunka(m_vyrobek.dotazan, m_jeGtin ? 7 : 5);
+        bunka(m_sarze.dotazan, 9);
         // A short anchor occurs in most rows (dates, weights) and would only slow the search.
         if (m_kotva.size() < 3)
             m_kotva.clear();
@@ -215,6 +243,8 @@ public:
     /// A folded text that every matching row holds (in some letter case): the longest text of
     /// a field that must match; "" when no field gives one long enough.
     const std::string& kotva() const { return m_kotva; }
+    /// How many of a row's first cells Odpovida reads.
+    size_t potrebnychBunek() const { return m_potrebnych; }
 
     /// Whether the row's cells (bytes of the page, at most eleven) match.
     bool Odpovida(const std::array<string_view, 11>& b)
@@ -288,6 +318,7 @@ private:
     bool m_jeGtin = false;
     std::string m_gtin;
     std::string m_kotva;
+    size_t m_potrebnych = 0;
     std::string m_buffer;
 };
 
@@ -309,6 +340,18 @@ const string_view Bunka = "<td>";
 // Searches one page's bytes; the matching rows, newest (last) first.
 // The row that begins after "<tr" (kus runs to the next "<tr"), when it is a unit row that
 // matches.
+// The first cells of a row's text after its "<tr …>" (at most as many as bunky holds).
+void RozdelBunky(string_view kus, std::array<string_view, 11>& bunky, size_t kolik)
+{
+    for (size_t i = 0; i < kolik && !kus.empty(); ++i) {
+        const size_t konec = kus.find(Bunka);
+        bunky[i] = kus.substr(0, konec);
+        kus = konec == string_view::npos ? string_view() : kus.substr(konec + Bunka.size());
+    }
+}
+
+// The row that begins after "<tr" (kus runs to the next "<tr"), when it is a unit row that
+// matches. Only the cells the query needs are split off before it is known to match.
 std::optional<NalezenaJednotka> Radek(string_view kus, int radek, qint64 archiv,
                                       Porovnani& porovnani)
 {
@@ -320,13 +363,10 @@ std::optional<NalezenaJednotka> Radek(string_view kus, int radek, qint64 archiv,
         return std::nullopt; // a header row, or no row at all
     kus.remove_prefix(konecZnacky + 1 + Bunka.size());
     std::array<string_view, 11> bunky{};
-    for (size_t i = 0; i < bunky.size() && !kus.empty(); ++i) {
-        const size_t konec = kus.find(Bunka);
-        bunky[i] = kus.substr(0, konec);
-        kus = konec == string_view::npos ? string_view() : kus.substr(konec + Bunka.size());
-    }
+    RozdelBunky(kus, bunky, porovnani.potrebnychBunek());
     if (!porovnani.Odpovida(bunky))
         return std::nullopt;
+    RozdelBunky(kus, bunky, bunky.size());
     NalezenaJednotka j;
     j.archiv = archiv;
     j.radek = radek;
@@ -353,12 +393,14 @@ QList<NalezenaJednotka> ProhledejStranku(string_view stranka, qint64 archiv, Por
     const std::string& kotva = porovnani.kotva();
     if (kotva.empty()) {
         // Every row is compared.
+        // Rows are found sixteen places at a time, as an anchor is.
+        static const std::string zacatekRadku(ZacatekRadku);
         int radek = -1;
-        size_t pozice = stranka.find(ZacatekRadku);
+        size_t pozice = NajdiKotvu(stranka, 0, zacatekRadku);
         while (pozice != string_view::npos) {
             ++radek;
             const size_t zacatek = pozice + ZacatekRadku.size();
-            pozice = stranka.find(ZacatekRadku, zacatek);
+            pozice = NajdiKotvu(stranka, zacatek, zacatekRadku);
             if (auto j = Radek(kus(zacatek, pozice), radek, archiv, porovnani))
                 nalezene.append(std::move(*j));
         }
