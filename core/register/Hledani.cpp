@@ -69,12 +69,12 @@ bool JenCislice(QStringView text)
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// One text field of a query in the stored, folded form; nullopt when the text holds a
-// character the register cannot hold, so that no row can match it.
-std::optional<std::string> VeTvaruEvidence(const QString& text, bool bezMezer)
+// One text field of a query in the stored, folded form, without the spaces around it (a space
+// typed after a name must not hide it); nullopt when the text holds a character the register
+// cannot hold, so that no row can match it.
+std::optional<std::string> VeTvaruEvidence(const QString& text)
 {
-    const QString t = bezMezer ? text.trimmed() : text;
-    const QString html = HtmlText(t);
+    const QString html = HtmlText(text.trimmed());
     const QByteArray bajty = DoCp1250(html);
     if (ZCp1250(bajty) != html)
         return std::nullopt;
@@ -203,10 +203,10 @@ public:
         if (d.doDne.isValid())
             m_do = d.doDne.toString(Qt::ISODate).toStdString();
         m_bunkaData = d.datum == DotazHledani::Datum::Dodani ? 3 : 4;
-        Priprav(d.sarze, true, m_sarze);
-        Priprav(d.dodaciList, true, m_dodaciList);
-        Priprav(d.odberatel, false, m_odberatel);
-        Priprav(d.vyrobek, false, m_vyrobek);
+        Priprav(d.sarze, m_sarze);
+        Priprav(d.dodaciList, m_dodaciList);
+        Priprav(d.odberatel, m_odberatel);
+        Priprav(d.vyrobek, m_vyrobek);
         const QString gtin = d.vyrobek.trimmed();
         if (JenCislice(gtin))
             m_gtin = BezNulVpredu(gtin.toStdString());
@@ -280,11 +280,11 @@ private:
         std::optional<std::string> text; ///< nothing: no row can match
     };
 
-    static void Priprav(const QString& text, bool bezMezer, Pole& pole)
+    static void Priprav(const QString& text, Pole& pole)
     {
         pole.dotazan = !text.trimmed().isEmpty();
         if (pole.dotazan)
-            pole.text = VeTvaruEvidence(text, bezMezer);
+            pole.text = VeTvaruEvidence(text);
     }
 
     bool Rovno(string_view bunka, const Pole& pole)

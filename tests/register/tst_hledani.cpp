@@ -66,7 +66,8 @@ void TestHledani::findsUnits_data()
     const QString n;
     QTest::newRow("customer in another letter case")
         << n << n << n << "COOP TÁBOR" << n << false << n << n << L{2000, 1000, 3, 1};
-    QTest::newRow("order number") << n << n << n << "OBJ-9" << n << false << n << n << L{1001, 2};
+    QTest::newRow("order number, spaces around it")
+        << n << n << n << " OBJ-9 " << n << false << n << n << L{1001, 2};
     QTest::newRow("whole SSCC") << SsccSerialu(1001) << n << n << n << n << false << n << n
                                 << L{1001};
     QTest::newRow("last eight digits of an SSCC")
