@@ -39,6 +39,7 @@ class TestVardekEvidence : public QObject {
 private slots:
     void runs_data();
     void runs();
+    void helpNamesEveryOption();
 };
 
 void TestVardekEvidence::runs_data()
@@ -139,6 +140,22 @@ void TestVardekEvidence::runs()
         QVERIFY(!QFile::exists(vystup));
     }
     QVERIFY(Snimkuj(slozka) == pred);
+}
+
+void TestVardekEvidence::helpNamesEveryOption()
+{
+    QProcess nastroj;
+    nastroj.start(QStringLiteral(VARDEK_EVIDENCE_TOOL), {QStringLiteral("--help")});
+    QVERIFY(nastroj.waitForFinished(30000));
+    QCOMPARE(nastroj.exitCode(), 0);
+    QCOMPARE(nastroj.readAllStandardError(), QByteArray());
+    const QString napoveda = QString::fromUtf8(nastroj.readAllStandardOutput());
+    QVERIFY(napoveda.startsWith(QStringLiteral("Použití: vardek-evidence SLOŽKA [volby]\n")));
+    for (const char* volba : {"--sscc ", "--sarze ", "--vyrobek ", "--odberatel ", "--dodaci-list ",
+                              "--od ", "--do ", "--datum ", "--csv ", "--help "})
+        QVERIFY2(napoveda.contains(QString::fromLatin1(volba)), volba);
+    QVERIFY(napoveda.contains(
+        QStringLiteral("Návratový kód: 0 jednotky nalezeny, 1 žádná nenalezena, 2 chybné volby")));
 }
 
 QTEST_GUILESS_MAIN(TestVardekEvidence)
