@@ -107,6 +107,9 @@ const std::array<Tvary, 256>& TvaryBajtu()
     return tvary;
 }
 
+const string_view ZacatekRadku = "<tr";
+const string_view Bunka = "<td>";
+
 using V16 = char __attribute__((vector_size(16)));
 
 // The first place from i on (a multiple of sixteen before konec) where the three bytes of a
@@ -140,6 +143,35 @@ size_t ProjdiPoSestnacti(string_view text, size_t& i, size_t konec, size_t k,
                 bity &= ~(quint64(0xFF) << (bajt * 8));
             }
         }
+    }
+    return string_view::npos;
+}
+
+// Where the next "<tr" begins from od on; npos for none. Called for every row of a page, so the
+// bytes it looks for are prepared once.
+size_t DalsiRadek(string_view text, size_t od)
+{
+    static const std::array<V16, 6> v = [] {
+        std::array<V16, 6> r{};
+        for (int j = 0; j < 16; ++j) {
+            r[0][j] = r[1][j] = '<';
+            r[2][j] = r[3][j] = 't';
+            r[4][j] = r[5][j] = 'r';
+        }
+        return r;
+    }();
+    const size_t k = ZacatekRadku.size();
+    if (text.size() < od + k)
+        return string_view::npos;
+    const auto shoda = [&](size_t i) { return text.substr(i, k) == ZacatekRadku; };
+    const size_t konec = text.size() - k + 1;
+    size_t i = od;
+    const size_t nalez = ProjdiPoSestnacti<false>(text, i, konec, k, v, shoda);
+    if (nalez != string_view::npos)
+        return nalez;
+    for (; i < konec; ++i) {
+        if (shoda(i))
+            return i;
     }
     return string_view::npos;
 }
@@ -334,9 +366,6 @@ QString Zobrazeni(string_view bunka)
     return text;
 }
 
-const string_view ZacatekRadku = "<tr";
-const string_view Bunka = "<td>";
-
 // Searches one page's bytes; the matching rows, newest (last) first.
 // The row that begins after "<tr" (kus runs to the next "<tr"), when it is a unit row that
 // matches.
@@ -394,13 +423,12 @@ QList<NalezenaJednotka> ProhledejStranku(string_view stranka, qint64 archiv, Por
     if (kotva.empty()) {
         // Every row is compared.
         // Rows are found sixteen places at a time, as an anchor is.
-        static const std::string zacatekRadku(ZacatekRadku);
         int radek = -1;
-        size_t pozice = NajdiKotvu(stranka, 0, zacatekRadku);
+        size_t pozice = DalsiRadek(stranka, 0);
         while (pozice != string_view::npos) {
             ++radek;
             const size_t zacatek = pozice + ZacatekRadku.size();
-            pozice = NajdiKotvu(stranka, zacatek, zacatekRadku);
+            pozice = DalsiRadek(stranka, zacatek);
             if (auto j = Radek(kus(zacatek, pozice), radek, archiv, porovnani))
                 nalezene.append(std::move(*j));
         }
