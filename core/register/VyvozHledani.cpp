@@ -1,6 +1,7 @@
 #include "register/VyvozHledani.h"
 
 #include "common/Html.h"
+#include "database/FormatDatabaze.h"
 #include "register/StrankaEvidence.h"
 
 #include <QDir>
@@ -131,16 +132,26 @@ QByteArray HtmlHledani(const DotazHledani& dotaz, const VysledekHledani& vyslede
     return html.toUtf8();
 }
 
-bool CilVEvidenci(const ProgramFolder& slozka, const QString& cesta)
+bool ChranenyCil(const ProgramFolder& slozka, const QString& cesta)
 {
     const QString absolutni = QFileInfo(cesta).absolutePath();
     QString rodic = QFileInfo(absolutni).canonicalFilePath();
     if (rodic.isEmpty())
         rodic = QDir::cleanPath(absolutni);
+    const auto kanonicka = [&](const QString& relativni) {
+        const QString k = QFileInfo(slozka.cesta(relativni)).canonicalFilePath();
+        return k.isEmpty() ? QDir::cleanPath(slozka.cesta(relativni)) : k;
+    };
     for (const QString& s : {evidence::SlozkaEvidence, evidence::SlozkaZalohy}) {
-        const QString kanonicka = QFileInfo(slozka.cesta(s)).canonicalFilePath();
-        const QString mozna = kanonicka.isEmpty() ? QDir::cleanPath(slozka.cesta(s)) : kanonicka;
-        if ((rodic + u'/').startsWith(mozna + u'/', Qt::CaseInsensitive))
+        if ((rodic + u'/').startsWith(kanonicka(s) + u'/', Qt::CaseInsensitive))
+            return true;
+    }
+    if (rodic.compare(kanonicka(QString()), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString jmeno = QFileInfo(cesta).fileName();
+    for (const QString& db :
+         {databaze::SouborVyrobku, databaze::SouborOdberatelu, databaze::SouborPrepinacu}) {
+        if (jmeno.compare(db, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

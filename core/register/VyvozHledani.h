@@ -39,5 +39,6 @@ QByteArray HtmlHledani(const DotazHledani& dotaz, const VysledekHledani& vyslede
                        const QString& kdy);
 
 /// Whether a file given by its path would lie in the register's folders ("\Evidence" or
-/// "\Zaloha", letter case ignored, links resolved): results are never written there.
-bool CilVEvidenci(const ProgramFolder& slozka, const QString& cesta);
+/// "\Zaloha", letter case ignored, links resolved) or be one of the database files: results
+/// are never written over the data they come from.
+bool ChranenyCil(const ProgramFolder& slozka, const QString& cesta);

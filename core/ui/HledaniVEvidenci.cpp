@@ -81,9 +81,9 @@ QString HledaniVEvidenci::Souhrn() const
 
 bool HledaniVEvidenci::Uloz(const QString& cesta, const QByteArray& obsah)
 {
-    if (CilVEvidenci(m_slozka, cesta)) {
-        m_obsluha.Zprava(u"Do složky evidence ani do její zálohy se výsledky hledání ukládat "
-                         u"nesmějí."_s,
+    if (ChranenyCil(m_slozka, cesta)) {
+        m_obsluha.Zprava(u"Do evidence, do její zálohy ani přes soubory databáze se výsledky "
+                         u"hledání ukládat nesmějí."_s,
                          TitulekHledani, Ikona::Stop);
         return false;
     }

@@ -100,7 +100,15 @@ void TestVardekEvidence::runs_data()
     QTest::newRow("CSV into the register")
         << QStringList{"SLOZKA", "--sarze", "261212", "--csv", "SLOZKA/evidence/vysledek.csv"} << n
         << 2 << L{-1} << false
-        << QByteArray("Soubor CSV nelze zapsat do složky evidence ani do její zálohy.") + Napoveda;
+        << QByteArray("Soubor CSV nelze zapsat do evidence, do její zálohy ani přes soubory "
+                      "databáze.") +
+               Napoveda;
+    QTest::newRow("CSV over a database file")
+        << QStringList{"SLOZKA", "--sarze", "261212", "--csv", "SLOZKA/prepinace.txt"} << n << 2
+        << L{-1} << false
+        << QByteArray("Soubor CSV nelze zapsat do evidence, do její zálohy ani přes soubory "
+                      "databáze.") +
+               Napoveda;
 }
 
 void TestVardekEvidence::runs()

@@ -198,6 +198,7 @@ void TestHledaniVEvidenci::neverExportsIntoTheRegister_data()
     QTest::newRow("register folder") << "Evidence/vysledek.csv";
     QTest::newRow("over the register page, in another letter case") << "EVIDENCE/evidence.html";
     QTest::newRow("backup folder") << "Zaloha/vysledek.csv";
+    QTest::newRow("over a database file") << "Odberatele.TXT";
 }
 
 void TestHledaniVEvidenci::neverExportsIntoTheRegister()
@@ -207,7 +208,8 @@ void TestHledaniVEvidenci::neverExportsIntoTheRegister()
     ScriptedObsluha obsluha;
     obsluha.expectMessage(
         QStringLiteral(
-            "Do složky evidence ani do její zálohy se výsledky hledání ukládat nesmějí."),
+            "Do evidence, do její zálohy ani přes soubory databáze se výsledky hledání ukládat "
+            "nesmějí."),
         QStringLiteral("Hledání v evidenci"), Ikona::Stop);
     FakeProhlizec web;
     NahledTisku nahled(web);

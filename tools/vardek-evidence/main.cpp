@@ -132,8 +132,9 @@ int main(int argc, char* argv[])
 
     const ProgramFolder program(QFileInfo(slozka).absoluteFilePath());
     // The search never writes a register file, and neither may its output.
-    if (!csv.isEmpty() && CilVEvidenci(program, csv))
-        return Chybne(u"Soubor CSV nelze zapsat do složky evidence ani do její zálohy."_s);
+    if (!csv.isEmpty() && ChranenyCil(program, csv))
+        return Chybne(
+            u"Soubor CSV nelze zapsat do evidence, do její zálohy ani přes soubory databáze."_s);
 
     // To standard output the lines go as each page is searched, so a script sees the newest
     // units at once and memory holds one page; a file is written whole, atomically.
