@@ -2,13 +2,13 @@
 // of the program folder, the main window and its load step; the one place that catches the
 // end of the program during start.
 
+#include "app/ui/OknoVardeku.h"
+#include "app/ui/Plocha.h"
+#include "app/ui/ProhlizecWebEngine.h"
+#include "app/ui/QtObsluha.h"
+#include "app/ui/frmPrompt.h"
 #include "ui/HlavniOkno.h"
-#include "ui/OknoVardeku.h"
-#include "ui/Plocha.h"
-#include "ui/ProhlizecWebEngine.h"
-#include "ui/QtObsluha.h"
 #include "ui/Zamky.h"
-#include "ui/frmPrompt.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,6 +2,7 @@
 
 #include "common/Text1250.h"
 #include "label/Gs1.h"
+#include "register/Archiv.h"
 #include "register/Kontrola.h"
 #include "register/StrankaEvidence.h"
 

@@ -16,10 +16,11 @@
 #include "common/Text1250.h"
 #include "label/Gs1.h"
 #include "label/Poradi.h"
+#include "register/Archiv.h"
 #include "register/Kontrola.h"
-#include "register/OvladaniEvidence.h"
 #include "register/StrankaEvidence.h"
 #include "ui/NahledTisku.h"
+#include "ui/OvladaniEvidence.h"
 #include "ui/Prohlizec.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "ui/OknoHledani.h"
+#include "app/ui/OknoHledani.h"
 
 #include <QComboBox>
 #include <QDateTime>

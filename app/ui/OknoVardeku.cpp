@@ -1,7 +1,7 @@
-#include "ui/OknoVardeku.h"
-#include "ui/OknoHledani.h"
+#include "app/ui/OknoVardeku.h"
+#include "app/ui/OknoHledani.h"
 
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/ProhlizecWebEngine.h"
 #include "ui/Rozvrzeni.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/ProhlizecWebEngine.h"
 
 #include "common/Soubory.h"
 

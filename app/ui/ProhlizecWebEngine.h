@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ui/TiskStranky.h"
 #include "ui/Prohlizec.h"
-#include "ui/TiskStranky.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ui/QtObsluha.h"
+#include "app/ui/QtObsluha.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ui/frmPrompt.h"
 #include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
-#include "ui/frmPrompt.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ui/TiskStranky.h"
+#include "app/ui/TiskStranky.h"
 
 #include "common/Soubory.h"
 
@@ -184,9 +184,20 @@ VysledekTiskuStranky TiskStranky::Selhani(VysledekTiskuStranky::Stav stav, const
     return vysledek;
 }
 
-VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialogem)
+// Where a page goes: a printer with its options and the pages chosen, or (the dialog's print
+// to file) a PDF file.
+struct TiskStranky::Vystup {
+    Cile cile;
+    const cups_dest_t* cil = nullptr;
+    Volby volby;
+    QPageRanges rozsah;
+    QString soubor;
+};
+
+std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titulek, bool sDialogem,
+                                                            Vystup& vystup)
 {
-    const Cile cile;
+    const Cile& cile = vystup.cile;
     if (cile.neodpovida())
         return Selhani(Stav::Selhalo,
                        QStringLiteral("Tisková služba CUPS neodpovídá, stránku nelze vytisknout."),
@@ -194,79 +205,73 @@ VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialog
     if (cile.pocet == 0)
         return Selhani(Stav::ZadnaTiskarna, QStringLiteral("Není nainstalována žádná tiskárna."),
                        Ikona::Vykricnik);
-
-    const QString titulek = stranka.title().isEmpty() ? NazevProgramu : stranka.title();
-    const cups_dest_t* cil = cile.vychozi();
-    QPageRanges rozsah;
-    Volby volby;
-    QString vystupniSoubor;
-
-    if (sDialogem) {
-        QPrinter tiskarna(QPrinter::HighResolution);
-        tiskarna.setDocName(titulek);
-        tiskarna.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        if (cil)
-            tiskarna.setPrinterName(JmenoCile(*cil));
-        if (!m_volba(tiskarna)) {
-            VysledekTiskuStranky zruseno;
-            zruseno.stav = Stav::Zruseno;
-            return zruseno;
-        }
-        rozsah = tiskarna.pageRanges();
-        if (tiskarna.outputFormat() == QPrinter::PdfFormat &&
-            !tiskarna.outputFileName().isEmpty()) {
-            // The dialog's "print to file": the PDF is the printout.
-            vystupniSoubor = tiskarna.outputFileName();
-        } else if (tiskarna.printerName().isEmpty()) {
-            return Selhani(Stav::ZadnaTiskarna, QStringLiteral("Není vybrána žádná tiskárna."),
-                           Ikona::Vykricnik);
-        } else {
-            // The printer may have gone while the dialog was open.
-            cil = cile.podleJmena(tiskarna.printerName());
-            if (!cil)
-                return Selhani(Stav::ZadnaTiskarna,
-                               QStringLiteral("Tiskárna „") + tiskarna.printerName() +
-                                   QStringLiteral("“ nebyla nalezena."),
-                               Ikona::Vykricnik, tiskarna.printerName());
-            PridejVolbyCile(volby, *cil);
-            PridejVolbyDialogu(volby, tiskarna);
-        }
-    } else {
-        if (!cil)
+    vystup.cil = cile.vychozi();
+    if (!sDialogem) {
+        if (!vystup.cil)
             return Selhani(Stav::ZadnaTiskarna,
                            QStringLiteral("Není nastavena výchozí tiskárna. Nastavte ji v systému, "
                                           "nebo v editoru databáze zvolte „Zeptat se před tiskem "
                                           "na nastavení“."),
                            Ikona::Vykricnik);
-        PridejVolbyCile(volby, *cil);
+        PridejVolbyCile(vystup.volby, *vystup.cil);
+        return std::nullopt;
     }
 
-    const std::optional<QByteArray> pdf = StrankaDoPdf(stranka, rozsah);
-    if (!pdf)
-        return Selhani(Stav::Selhalo, QStringLiteral("Stránku se nepodařilo připravit k tisku."),
-                       Ikona::Stop);
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setDocName(titulek);
+    tiskarna.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    if (vystup.cil)
+        tiskarna.setPrinterName(JmenoCile(*vystup.cil));
+    if (!m_volba(tiskarna)) {
+        VysledekTiskuStranky zruseno;
+        zruseno.stav = Stav::Zruseno;
+        return zruseno;
+    }
+    vystup.rozsah = tiskarna.pageRanges();
+    if (tiskarna.outputFormat() == QPrinter::PdfFormat && !tiskarna.outputFileName().isEmpty()) {
+        // The dialog's "print to file": the PDF is the printout.
+        vystup.soubor = tiskarna.outputFileName();
+        return std::nullopt;
+    }
+    if (tiskarna.printerName().isEmpty())
+        return Selhani(Stav::ZadnaTiskarna, QStringLiteral("Není vybrána žádná tiskárna."),
+                       Ikona::Vykricnik);
+    // The printer may have gone while the dialog was open.
+    vystup.cil = cile.podleJmena(tiskarna.printerName());
+    if (!vystup.cil)
+        return Selhani(Stav::ZadnaTiskarna,
+                       QStringLiteral("Tiskárna „") + tiskarna.printerName() +
+                           QStringLiteral("“ nebyla nalezena."),
+                       Ikona::Vykricnik, tiskarna.printerName());
+    PridejVolbyCile(vystup.volby, *vystup.cil);
+    PridejVolbyDialogu(vystup.volby, tiskarna);
+    return std::nullopt;
+}
 
+VysledekTiskuStranky TiskStranky::Odesli(const QByteArray& pdf, const QString& titulek,
+                                         Vystup& vystup)
+{
     VysledekTiskuStranky vysledek;
-    if (!vystupniSoubor.isEmpty()) {
-        if (!ZapisPrimo(vystupniSoubor, *pdf))
+    if (!vystup.soubor.isEmpty()) {
+        if (!ZapisPrimo(vystup.soubor, pdf))
             return Selhani(Stav::Selhalo,
-                           QStringLiteral("Soubor „") + vystupniSoubor +
+                           QStringLiteral("Soubor „") + vystup.soubor +
                                QStringLiteral("“ se nepodařilo zapsat."),
-                           Ikona::Stop, vystupniSoubor);
+                           Ikona::Stop, vystup.soubor);
         vysledek.stav = Stav::Vytisknuto;
-        vysledek.tiskarna = vystupniSoubor;
+        vysledek.tiskarna = vystup.soubor;
         return vysledek;
     }
 
-    const QString jmeno = JmenoCile(*cil);
+    const QString jmeno = JmenoCile(*vystup.cil);
     QTemporaryFile soubor;
-    if (!soubor.open() || soubor.write(*pdf) != pdf->size() || !soubor.flush())
+    if (!soubor.open() || soubor.write(pdf) != pdf.size() || !soubor.flush())
         return Selhani(Stav::Selhalo, QStringLiteral("Stránku se nepodařilo připravit k tisku."),
                        Ikona::Stop, jmeno);
-    const int uloha = cupsPrintFile2(CUPS_HTTP_DEFAULT, cil->name,
-                                     QFile::encodeName(soubor.fileName()).constData(),
-                                     titulek.toUtf8().constData(), volby.pocet, volby.volby);
+    const int uloha = cupsPrintFile2(
+        CUPS_HTTP_DEFAULT, vystup.cil->name, QFile::encodeName(soubor.fileName()).constData(),
+        titulek.toUtf8().constData(), vystup.volby.pocet, vystup.volby.volby);
     if (uloha == 0)
         return Selhani(Stav::Selhalo,
                        QStringLiteral("Tiskárna „") + jmeno +
@@ -276,17 +281,18 @@ VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialog
     vysledek.stav = Stav::Odeslano;
     vysledek.tiskarna = jmeno;
     vysledek.uloha = uloha;
-    if (!sDialogem)
-        return vysledek;
+    return vysledek;
+}
 
-    // The print dialog promises that printing has finished when the call returns.
+VysledekTiskuStranky TiskStranky::PockejNaTisk(VysledekTiskuStranky vysledek)
+{
     QElapsedTimer cas;
     cas.start();
     QEventLoop smycka;
     QTimer hodiny;
     int stav = 0;
     QObject::connect(&hodiny, &QTimer::timeout, &smycka, [&] {
-        stav = StavUlohy(uloha);
+        stav = StavUlohy(vysledek.uloha);
         if (stav >= IPP_JSTATE_HELD && stav != IPP_JSTATE_PROCESSING)
             smycka.quit();
         else if (cas.elapsed() >= m_limitCekani.count())
@@ -303,14 +309,31 @@ VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialog
     case IPP_JSTATE_ABORTED: {
         VysledekTiskuStranky selhani =
             Selhani(Stav::Selhalo,
-                    QStringLiteral("Tiskárna „") + jmeno +
+                    QStringLiteral("Tiskárna „") + vysledek.tiskarna +
                         QStringLiteral("“ úlohu nevytiskla: byla zrušena nebo přerušena."),
-                    Ikona::Stop, jmeno);
-        selhani.uloha = uloha;
+                    Ikona::Stop, vysledek.tiskarna);
+        selhani.uloha = vysledek.uloha;
         return selhani;
     }
     default:
         // Held on the operator's wish, stopped printer or a slow one: the job is queued.
         return vysledek;
     }
+}
+
+VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialogem)
+{
+    const QString titulek = stranka.title().isEmpty() ? NazevProgramu : stranka.title();
+    Vystup vystup;
+    if (std::optional<VysledekTiskuStranky> konec = ZvolVystup(titulek, sDialogem, vystup))
+        return *std::move(konec);
+    const std::optional<QByteArray> pdf = StrankaDoPdf(stranka, vystup.rozsah);
+    if (!pdf)
+        return Selhani(Stav::Selhalo, QStringLiteral("Stránku se nepodařilo připravit k tisku."),
+                       Ikona::Stop);
+    VysledekTiskuStranky vysledek = Odesli(*pdf, titulek, vystup);
+    // The print dialog promises that printing has finished when the call returns.
+    if (vysledek.stav != Stav::Odeslano || !sDialogem)
+        return vysledek;
+    return PockejNaTisk(std::move(vysledek));
 }

@@ -45,6 +45,15 @@ public:
     VysledekTiskuStranky Vytiskni(QWebEnginePage& stranka, bool sDialogem);
 
 private:
+    struct Vystup;
+    /// Chooses where the page goes (the default printer, or the print dialog's choice);
+    /// the failure or the cancelling that ends the print, else nothing.
+    std::optional<VysledekTiskuStranky> ZvolVystup(const QString& titulek, bool sDialogem,
+                                                   Vystup& vystup);
+    /// Hands the PDF to its output: a file, or a job of the print system.
+    VysledekTiskuStranky Odesli(const QByteArray& pdf, const QString& titulek, Vystup& vystup);
+    /// Waits until the print system has finished the job sent, or the wait's limit.
+    VysledekTiskuStranky PockejNaTisk(VysledekTiskuStranky odeslano);
     VysledekTiskuStranky Selhani(VysledekTiskuStranky::Stav stav, const QString& text, Ikona ikona,
                                  const QString& tiskarna = {});
 

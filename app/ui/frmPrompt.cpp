@@ -1,4 +1,4 @@
-#include "ui/frmPrompt.h"
+#include "app/ui/frmPrompt.h"
 
 #include "common/Obsluha.h"
 

@@ -1,10 +1,10 @@
 // B6, ours: the program's start-up up to a ready main window (the database loaded, the blank
 // page shown), then the process ends. The program folder is the argument.
 
+#include "app/ui/OknoVardeku.h"
+#include "app/ui/ProhlizecWebEngine.h"
+#include "app/ui/QtObsluha.h"
 #include "ui/HlavniOkno.h"
-#include "ui/OknoVardeku.h"
-#include "ui/ProhlizecWebEngine.h"
-#include "ui/QtObsluha.h"
 
 #include <QApplication>
 

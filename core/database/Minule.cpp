@@ -1,9 +1,9 @@
 #include "database/Minule.h"
 
 #include "common/Cisla.h"
+#include "common/DelkaSouboru.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
-#include "database/DelkaSouboru.h"
 #include "database/FormatDatabaze.h"
 
 #include <QFileInfo>

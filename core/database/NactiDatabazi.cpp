@@ -1,10 +1,10 @@
 #include "database/NactiDatabazi.h"
 
+#include "common/DelkaSouboru.h"
 #include "common/KontrolniSoucet.h"
 #include "common/Pecet.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
-#include "database/DelkaSouboru.h"
 #include "database/FormatDatabaze.h"
 #include "database/Hesla.h"
 #include "database/SouborOdberatelu.h"

@@ -1,8 +1,8 @@
 #include "database/SouborOdberatelu.h"
 
+#include "common/Jazyky.h"
 #include "common/Pecet.h"
 #include "database/FormatDatabaze.h"
-#include "ui/Jazyky.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "database/SouborPrepinacu.h"
 
 #include "common/Cisla.h"
+#include "common/Jazyky.h"
 #include "common/Pecet.h"
 #include "common/Text1250.h"
-#include "ui/Jazyky.h"
 
 #include <algorithm>
 #include <limits>

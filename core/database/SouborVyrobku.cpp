@@ -1,16 +1,17 @@
 #include "database/SouborVyrobku.h"
 
 #include "common/Cisla.h"
+#include "common/Jazyky.h"
+#include "common/KontrolniCislice.h"
 #include "common/Pecet.h"
 #include "database/FormatDatabaze.h"
-#include "label/Gs1.h"
-#include "ui/Jazyky.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -132,6 +133,83 @@ Vyrobek Heterogenni(const QString& skupiny)
 
 } // namespace
 
+// One product line split into its cells (g group cells first): the product, or why the line
+// is refused.
+std::variant<Vyrobek, QString> CtiRadekVyrobku(const Bunky& bunky, qsizetype g, BlokTextu& texty,
+                                               TextySkupin& textySkupin)
+{
+    Vyrobek v;
+    QStringView trvanlivost = bunky[g + 3];
+    if (trvanlivost.startsWith(u'x')) {
+        v.spotrebujte = true;
+        trvanlivost = trvanlivost.sliced(1);
+    }
+    QStringView nazev = bunky[g + 5];
+    if (nazev.size() >= 4 && (nazev[0] == u'(' || nazev[0] == u'[' || nazev[0] == u'-') &&
+        (nazev[3] == u')' || nazev[3] == u']' || nazev[3] == u'-')) {
+        v.jazyk = JazykIndex(nazev.sliced(1, 2));
+        nazev = nazev.sliced(4);
+        while (nazev.startsWith(u' '))
+            nazev = nazev.sliced(1);
+    }
+    v.nazev = texty.Kus({nazev});
+    const auto jmeno = [&v] { return VUvozovkach(v.nazev); };
+
+    const QStringView eanSJ = bunky[g];
+    if (!eanSJ.isEmpty() && eanSJ != u"0000000000000" && !JeGtin(eanSJ)) {
+        return u"Špatný EAN spotřebitelské jednotky u "_s + jmeno() + u'.';
+    }
+    // Thirteen digits count as fourteen with a leading zero; the check-digit test pads an
+    // odd length with that zero itself, and the stored value drops leading zeros anyway.
+    const QStringView eanOJ = bunky[g + 1];
+    if (!JeGtin(eanOJ)) {
+        return u"Špatný EAN obchodní jednotky u "_s + jmeno() + u'.';
+    }
+    // AI 01 and 02 carry a GTIN-8, -12, -13 or -14 padded to 14 digits; any other length
+    // has no such form, and a GTIN of zeros only identifies nothing.
+    if (!DelkaGtin(eanOJ.size())) {
+        return u"EAN obchodní jednotky u "_s + jmeno() + u" musí mít 8, 12, 13 nebo 14 číslic."_s;
+    }
+    if (BezUvodnichNul(eanOJ).isEmpty()) {
+        return u"EAN obchodní jednotky u "_s + jmeno() + u" nesmí obsahovat samé nuly."_s;
+    }
+    const std::optional<float> brutto = Cislo(bunky[g + 2]);
+    if (!brutto) {
+        return u"Chybná hmotnost obchodní jednotky u "_s + jmeno() + u'.';
+    }
+    if (!std::isfinite(*brutto)) {
+        return u"Hmotnost obchodní jednotky u "_s + jmeno() + u" je mimo povolený rozsah."_s;
+    }
+    const std::optional<float> dnu = Cislo(trvanlivost);
+    if (!dnu || *dnu > databaze::MaxTrvanlivost) {
+        return u"Chybná doba trvanlivosti u "_s + jmeno() + u'.';
+    }
+    const std::optional<qint16> dni = Cele16(*dnu);
+    if (!dni) {
+        return u"Doba trvanlivosti u "_s + jmeno() + u" je mimo povolený rozsah."_s;
+    }
+    const std::optional<float> pocet = Cislo(bunky[g + 4]);
+    if (!pocet) {
+        return u"Chybný počet obchodních jednotek na plnou paletu u "_s + jmeno() + u'.';
+    }
+    const std::optional<qint16> kusu = Cele16(*pocet);
+    if (!kusu) {
+        return u"Počet obchodních jednotek na plnou paletu u "_s + jmeno() +
+               u" je mimo povolený rozsah."_s;
+    }
+    if (v.nazev.size() > databaze::MaxDelkaNazvuVyrobku) {
+        return u"Příliš dlouhý název výrobku "_s + jmeno() + u'.';
+    }
+
+    v.brutto = *brutto;
+    v.eanSJ = texty.Kus({BezUvodnichNul(eanSJ)});
+    v.eanOJ = texty.Kus({BezUvodnichNul(eanOJ)});
+    v.trvanlivost = *dni;
+    v.pocet = *kusu;
+    v.skupiny = textySkupin.Podle(bunky);
+    return v;
+}
+
 NacteneVyrobky CtiVyrobky(const QString& obsah)
 {
     NacteneVyrobky vysledek;
@@ -179,91 +257,12 @@ NacteneVyrobky CtiVyrobky(const QString& obsah)
             return vysledek;
         }
 
-        Vyrobek v;
-        QStringView trvanlivost = bunky[g + 3];
-        if (trvanlivost.startsWith(u'x')) {
-            v.spotrebujte = true;
-            trvanlivost = trvanlivost.sliced(1);
-        }
-        QStringView nazev = bunky[g + 5];
-        if (nazev.size() >= 4 && (nazev[0] == u'(' || nazev[0] == u'[' || nazev[0] == u'-') &&
-            (nazev[3] == u')' || nazev[3] == u']' || nazev[3] == u'-')) {
-            v.jazyk = JazykIndex(nazev.sliced(1, 2));
-            nazev = nazev.sliced(4);
-            while (nazev.startsWith(u' '))
-                nazev = nazev.sliced(1);
-        }
-        v.nazev = texty.Kus({nazev});
-        const auto jmeno = [&v] { return VUvozovkach(v.nazev); };
-
-        const QStringView eanSJ = bunky[g];
-        if (!eanSJ.isEmpty() && eanSJ != u"0000000000000" && !JeGtin(eanSJ)) {
-            vysledek.chyba = u"Špatný EAN spotřebitelské jednotky u "_s + jmeno() + u'.';
+        std::variant<Vyrobek, QString> vyrobek = CtiRadekVyrobku(bunky, g, texty, textySkupin);
+        if (QString* chyba = std::get_if<QString>(&vyrobek)) {
+            vysledek.chyba = std::move(*chyba);
             return vysledek;
         }
-        // Thirteen digits count as fourteen with a leading zero; the check-digit test pads an
-        // odd length with that zero itself, and the stored value drops leading zeros anyway.
-        const QStringView eanOJ = bunky[g + 1];
-        if (!JeGtin(eanOJ)) {
-            vysledek.chyba = u"Špatný EAN obchodní jednotky u "_s + jmeno() + u'.';
-            return vysledek;
-        }
-        // AI 01 and 02 carry a GTIN-8, -12, -13 or -14 padded to 14 digits; any other length
-        // has no such form, and a GTIN of zeros only identifies nothing.
-        if (!DelkaGtin(eanOJ.size())) {
-            vysledek.chyba =
-                u"EAN obchodní jednotky u "_s + jmeno() + u" musí mít 8, 12, 13 nebo 14 číslic."_s;
-            return vysledek;
-        }
-        if (BezUvodnichNul(eanOJ).isEmpty()) {
-            vysledek.chyba =
-                u"EAN obchodní jednotky u "_s + jmeno() + u" nesmí obsahovat samé nuly."_s;
-            return vysledek;
-        }
-        const std::optional<float> brutto = Cislo(bunky[g + 2]);
-        if (!brutto) {
-            vysledek.chyba = u"Chybná hmotnost obchodní jednotky u "_s + jmeno() + u'.';
-            return vysledek;
-        }
-        if (!std::isfinite(*brutto)) {
-            vysledek.chyba =
-                u"Hmotnost obchodní jednotky u "_s + jmeno() + u" je mimo povolený rozsah."_s;
-            return vysledek;
-        }
-        const std::optional<float> dnu = Cislo(trvanlivost);
-        if (!dnu || *dnu > databaze::MaxTrvanlivost) {
-            vysledek.chyba = u"Chybná doba trvanlivosti u "_s + jmeno() + u'.';
-            return vysledek;
-        }
-        const std::optional<qint16> dni = Cele16(*dnu);
-        if (!dni) {
-            vysledek.chyba = u"Doba trvanlivosti u "_s + jmeno() + u" je mimo povolený rozsah."_s;
-            return vysledek;
-        }
-        const std::optional<float> pocet = Cislo(bunky[g + 4]);
-        if (!pocet) {
-            vysledek.chyba =
-                u"Chybný počet obchodních jednotek na plnou paletu u "_s + jmeno() + u'.';
-            return vysledek;
-        }
-        const std::optional<qint16> kusu = Cele16(*pocet);
-        if (!kusu) {
-            vysledek.chyba = u"Počet obchodních jednotek na plnou paletu u "_s + jmeno() +
-                             u" je mimo povolený rozsah."_s;
-            return vysledek;
-        }
-        if (v.nazev.size() > databaze::MaxDelkaNazvuVyrobku) {
-            vysledek.chyba = u"Příliš dlouhý název výrobku "_s + jmeno() + u'.';
-            return vysledek;
-        }
-
-        v.brutto = *brutto;
-        v.eanSJ = texty.Kus({BezUvodnichNul(eanSJ)});
-        v.eanOJ = texty.Kus({BezUvodnichNul(eanOJ)});
-        v.trvanlivost = *dni;
-        v.pocet = *kusu;
-        v.skupiny = textySkupin.Podle(bunky);
-        vysledek.vyrobky.append(std::move(v));
+        vysledek.vyrobky.append(std::get<Vyrobek>(std::move(vyrobek)));
     }
     return vysledek;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/KontrolniCislice.h"
 #include "label/PravidlaGs1.h"
 
 #include <QDate>
@@ -24,13 +25,6 @@ inline constexpr qint32 MaximalniPoradi = 1000000;
 
 /// The company number compiled into every SSCC (six digits).
 QString CisloFirmy();
-
-/// GS1 mod-10 check digit (0–9) of a string of digits: weight 3 on odd positions from the left.
-int KontrolniCislice(QStringView cislice);
-
-/// True when the last digit of a code of digits is the GS1 check digit of the rest, for codes
-/// of any length (EAN-8, EAN-13, GTIN-14).
-bool OverKontrolniCislici(QStringView kod);
 
 /// The decimal digits of a text, in order; everything else dropped.
 QString bezBlbych(QStringView text);

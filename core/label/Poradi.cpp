@@ -1,8 +1,8 @@
 #include "label/Poradi.h"
 
 #include "common/CiselnyPrefix.h"
+#include "common/DelkaSouboru.h"
 #include "common/Soubory.h"
-#include "database/DelkaSouboru.h"
 #include "label/Gs1.h"
 
 #include <QFileInfo>

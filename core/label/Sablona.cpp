@@ -2,7 +2,7 @@
 
 #include "Konfigurace.h"
 #include "common/Html.h"
-#include "ui/Jazyky.h"
+#include "common/Jazyky.h"
 
 #include <QFile>
 

@@ -1,7 +1,9 @@
 #include "label/Tisk.h"
 
 #include "common/CiselnyPrefix.h"
+#include "common/Datumy.h"
 #include "common/Html.h"
+#include "common/Jazyky.h"
 #include "common/Soubory.h"
 #include "label/CteniKodu.h"
 #include "label/Gs1.h"
@@ -10,13 +12,12 @@
 #include "label/Sablona.h"
 #include "label/SablonaJednotky.h"
 #include "label/TiskovaStranka.h"
-#include "ui/Datumy.h"
-#include "ui/Jazyky.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <cfenv>
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -49,33 +50,151 @@ qsizetype ZnakMimoSarzi(const QString& sarze)
     return -1;
 }
 
+// Why a job is not made: the operator's message and how the job ends.
+struct Odmitnuti {
+    QString text;
+    QString titulek = chyba;
+    Ikona ikona = Ikona::Stop;
+    Konec konec = Konec::Odmitnuto;
+    bool fokusNaPocet = false;
+};
+
+Odmitnuti ObecneSelhani()
+{
+    return {QStringLiteral("Chybně vložené údaje."), chyba, Ikona::Stop, Konec::Preruseno};
+}
+
+// What a job that passed validation will make.
+struct PlanUlohy {
+    const Vyrobek* vyrobek = nullptr;
+    const Odberatel* odberatel = nullptr;
+    bool heterogenni = false;
+    QDate datumEtikety;
+    QDate datumDodani;
+    qint64 jednotek = 0;
+};
+
+// Validation, in the order the operator learns of the faults: batch, label date, delivery
+// date, job size, serial range. Asks nothing and writes nothing.
+std::variant<PlanUlohy, Odmitnuti> OverUlohu(const KontextTisku& k, const UdajeFormulare& f,
+                                             int obchodniJednotky)
+{
+    const Databaze& db = k.databaze;
+    const Nastaveni& nast = db.nastaveni;
+    if (f.vyrobek < 0 || f.vyrobek >= db.vyrobky.size() || f.odberatel < 0 ||
+        f.odberatel >= db.odberatele.size())
+        return ObecneSelhani();
+    PlanUlohy plan;
+    plan.vyrobek = &db.vyrobky[f.vyrobek];
+    plan.odberatel = &db.odberatele[f.odberatel];
+    const Vyrobek& v = *plan.vyrobek;
+    plan.heterogenni = f.textVyrobku == NazevHeterogenni;
+    const QString popisek = f.popisekData.chopped(f.popisekData.isEmpty() ? 0 : 1);
+
+    // Batch.
+    if (f.sarze.contains(QStringLiteral("--")))
+        return Odmitnuti{QStringLiteral("Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe.")};
+    if (const qsizetype i = ZnakMimoSarzi(f.sarze); i >= 0)
+        return Odmitnuti{QStringLiteral("Chybná šarže - znak „") + f.sarze[i] +
+                         QStringLiteral("“ nelze použít. Šarže smí obsahovat jen písmena bez "
+                                        "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . "
+                                        "/ : ; < = > ? _ (bez mezer).")};
+
+    const auto mimoRoky = [](QDate d) { return d.year() < 2000 || d.year() > 2029; };
+    const Odmitnuti spatnyFormat{QStringLiteral("Použijte správný datumový formát.")};
+
+    // Label date.
+    plan.datumEtikety = k.dnes;
+    if (!plan.heterogenni) {
+        QDate datum;
+        if (const auto dny = CeleCislo(f.dnyVyroby)) {
+            datum = k.dnes.addDays(*dny);
+        } else {
+            const auto precteno = DatumZTextu(f.dnyVyroby, k.dnes);
+            if (!precteno)
+                return ObecneSelhani();
+            if (mimoRoky(*precteno))
+                return spatnyFormat;
+            datum = *precteno;
+        }
+        if (!datum.isValid())
+            return ObecneSelhani();
+        if (datum.year() < 2000)
+            return Odmitnuti{popisek + QStringLiteral(" je nevěrohodně staré.")};
+        plan.datumEtikety = datum.addDays(v.trvanlivost);
+    }
+
+    // Delivery date.
+    if (const auto dny = CeleCislo(f.dnyDodani)) {
+        if (*dny > 60)
+            return Odmitnuti{
+                QStringLiteral("Datum dodání může být maximálně dva měsíce po dnešním datu.")};
+        plan.datumDodani = k.dnes.addDays(*dny);
+    } else {
+        const auto precteno = DatumZTextu(f.dnyDodani, k.dnes);
+        if (!precteno)
+            return ObecneSelhani();
+        if (mimoRoky(*precteno))
+            return spatnyFormat;
+        plan.datumDodani = *precteno;
+    }
+    if (!plan.datumDodani.isValid() || !plan.datumEtikety.isValid())
+        return ObecneSelhani();
+
+    if (plan.datumEtikety > plan.datumDodani.addDays(v.trvanlivost))
+        return Odmitnuti{popisek + QStringLiteral(" nesmí následovat po datu dodání.")};
+    if (plan.datumEtikety.addDays(-v.trvanlivost - 7) > k.dnes)
+        return Odmitnuti{QStringLiteral("Chybné datum výroby. Etikety lze tisknout maximálně "
+                                        "týden před datem výroby."),
+                         NazevProgramu};
+
+    // Job size. A product without trade units on a pallet would never be used up.
+    if (v.pocet < 1)
+        return ObecneSelhani();
+    if (static_cast<double>(obchodniJednotky) / v.pocet > nast.maxJednotek)
+        return Odmitnuti{QStringLiteral("Najednou lze vytvořit maximálně %1 logistických jednotek.")
+                             .arg(nast.maxJednotek),
+                         NazevProgramu, Ikona::Vykricnik, Konec::Odmitnuto, true};
+    plan.jednotek = (static_cast<qint64>(obchodniJednotky) + v.pocet - 1) / v.pocet;
+    if (plan.jednotek > MaximumJednotekTisku)
+        return ObecneSelhani();
+    // No serial outside the usable range may ever reach a label.
+    const qint64 posledni = static_cast<qint64>(k.poradoveCislo) + plan.jednotek - 1;
+    if (k.poradoveCislo < 1 || posledni > gs1::MaximalniPoradi)
+        return Odmitnuti{QStringLiteral("Sériová čísla SSCC této zakázky by byla mimo povolený "
+                                        "rozsah 1 až %1. Etikety nelze připravit.")
+                             .arg(gs1::MaximalniPoradi)};
+    return plan;
+}
+
+// One logistic unit as composed, before anything is written.
+struct Jednotka {
+    QString sscc;
+    int pocet = 0;
+    double hmotnost = 0;
+    QString hmotnost6;
+    SymbolGs1 c1a, c2, c3;
+};
+
+// A validated job in its steps: composition of the units (with the operator's answers), the
+// GS1 check of every label, then the writing of bitmaps, pages and register rows.
 class Uloha {
 public:
-    Uloha(const KontextTisku& k, const UdajeFormulare& f, int obchodniJednotky)
-        : k(k), f(f), obchodniJednotky(obchodniJednotky)
+    Uloha(const KontextTisku& k, const UdajeFormulare& f, const PlanUlohy& plan,
+          int obchodniJednotky)
+        : k(k), f(f), plan(plan), v(*plan.vyrobek), obchodniJednotky(obchodniJednotky)
     {
     }
 
-    VysledekTisku Proved();
+    /// Composes every unit; a refusal when a weight cannot be carried.
+    std::optional<Odmitnuti> Sloz();
+    /// Checks every label's element strings against the GS1 rules.
+    std::optional<Odmitnuti> OverGs1() const;
+    /// Writes the bitmaps, reads them back, fills the pages and the register rows and writes
+    /// the print page.
+    std::variant<VysledekTisku, Odmitnuti> Zapis();
 
 private:
-    VysledekTisku Odmitni(const QString& text, const QString& titulek, Ikona ikona,
-                          bool fokusNaPocet = false)
-    {
-        k.obsluha.Zprava(text, titulek, ikona);
-        VysledekTisku v;
-        v.fokusNaPocet = fokusNaPocet;
-        return v;
-    }
-    VysledekTisku Prerus(const QString& text, const QString& titulek)
-    {
-        k.obsluha.Zprava(text, titulek, Ikona::Stop);
-        VysledekTisku v;
-        v.konec = Konec::Preruseno;
-        return v;
-    }
-    VysledekTisku ObecneSelhani() { return Prerus(QStringLiteral("Chybně vložené údaje."), chyba); }
-
     // Writes one barcode bitmap of a unit; false when it cannot be written (the job then
     // aborts). Each bitmap is kept to be read back once.
     bool Kod(const SymbolGs1& symbol, const QString& data, int jednotka, const QString& sscc,
@@ -96,7 +215,11 @@ private:
 
     const KontextTisku& k;
     const UdajeFormulare& f;
+    const PlanUlohy plan;
+    const Vyrobek& v;
     const int obchodniJednotky;
+    QList<Jednotka> jednotky;
+    SymbolGs1 c1b;
     QString kody;          ///< the bitmap folder, found once per job
     QSet<QString> zapsane; ///< the bitmaps this job has written
     struct KeCteni {
@@ -144,146 +267,15 @@ bool Uloha::NaPaletovePodlozce(qint64 zbyva)
     }
 }
 
-VysledekTisku Uloha::Proved()
+std::optional<Odmitnuti> Uloha::Sloz()
 {
-    const Databaze& db = k.databaze;
-    const Nastaveni& nast = db.nastaveni;
-    if (f.vyrobek < 0 || f.vyrobek >= db.vyrobky.size() || f.odberatel < 0 ||
-        f.odberatel >= db.odberatele.size())
-        return ObecneSelhani();
-    const Vyrobek& v = db.vyrobky[f.vyrobek];
-    const Odberatel& o = db.odberatele[f.odberatel];
-    const bool heterogenni = f.textVyrobku == NazevHeterogenni;
-    const QString popisek = f.popisekData.chopped(f.popisekData.isEmpty() ? 0 : 1);
-
-    // Batch.
-    if (f.sarze.contains(QStringLiteral("--")))
-        return Odmitni(QStringLiteral("Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe."),
-                       chyba, Ikona::Stop);
-    if (const qsizetype i = ZnakMimoSarzi(f.sarze); i >= 0)
-        return Odmitni(QStringLiteral("Chybná šarže - znak „") + f.sarze[i] +
-                           QStringLiteral("“ nelze použít. Šarže smí obsahovat jen písmena bez "
-                                          "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . "
-                                          "/ : ; < = > ? _ (bez mezer)."),
-                       chyba, Ikona::Stop);
-
-    const auto mimoRoky = [](QDate d) { return d.year() < 2000 || d.year() > 2029; };
-    const QString spatnyFormat = QStringLiteral("Použijte správný datumový formát.");
-
-    // Label date.
-    QDate datumEtikety = k.dnes;
-    if (!heterogenni) {
-        QDate datum;
-        if (const auto dny = CeleCislo(f.dnyVyroby)) {
-            datum = k.dnes.addDays(*dny);
-        } else {
-            const auto precteno = DatumZTextu(f.dnyVyroby, k.dnes);
-            if (!precteno)
-                return ObecneSelhani();
-            if (mimoRoky(*precteno))
-                return Odmitni(spatnyFormat, chyba, Ikona::Stop);
-            datum = *precteno;
-        }
-        if (!datum.isValid())
-            return ObecneSelhani();
-        if (datum.year() < 2000)
-            return Odmitni(popisek + QStringLiteral(" je nevěrohodně staré."), chyba, Ikona::Stop);
-        datumEtikety = datum.addDays(v.trvanlivost);
-    }
-
-    // Delivery date.
-    QDate datumDodani;
-    if (const auto dny = CeleCislo(f.dnyDodani)) {
-        if (*dny > 60)
-            return Odmitni(
-                QStringLiteral("Datum dodání může být maximálně dva měsíce po dnešním datu."),
-                chyba, Ikona::Stop);
-        datumDodani = k.dnes.addDays(*dny);
-    } else {
-        const auto precteno = DatumZTextu(f.dnyDodani, k.dnes);
-        if (!precteno)
-            return ObecneSelhani();
-        if (mimoRoky(*precteno))
-            return Odmitni(spatnyFormat, chyba, Ikona::Stop);
-        datumDodani = *precteno;
-    }
-    if (!datumDodani.isValid() || !datumEtikety.isValid())
-        return ObecneSelhani();
-
-    if (datumEtikety > datumDodani.addDays(v.trvanlivost))
-        return Odmitni(popisek + QStringLiteral(" nesmí následovat po datu dodání."), chyba,
-                       Ikona::Stop);
-    if (datumEtikety.addDays(-v.trvanlivost - 7) > k.dnes)
-        return Odmitni(QStringLiteral("Chybné datum výroby. Etikety lze tisknout maximálně "
-                                      "týden před datem výroby."),
-                       NazevProgramu, Ikona::Stop);
-
-    // Job size. A product without trade units on a pallet would never be used up.
-    if (v.pocet < 1)
-        return ObecneSelhani();
-    if (static_cast<double>(obchodniJednotky) / v.pocet > nast.maxJednotek)
-        return Odmitni(QStringLiteral("Najednou lze vytvořit maximálně %1 logistických jednotek.")
-                           .arg(nast.maxJednotek),
-                       NazevProgramu, Ikona::Vykricnik, true);
-    const qint64 jednotek = (static_cast<qint64>(obchodniJednotky) + v.pocet - 1) / v.pocet;
-    if (jednotek > MaximumJednotekTisku)
-        return ObecneSelhani();
-    // No serial outside the usable range may ever reach a label.
-    const qint64 posledni = static_cast<qint64>(k.poradoveCislo) + jednotek - 1;
-    if (k.poradoveCislo < 1 || posledni > gs1::MaximalniPoradi)
-        return Odmitni(QStringLiteral("Sériová čísla SSCC této zakázky by byla mimo povolený "
-                                      "rozsah 1 až %1. Etikety nelze připravit.")
-                           .arg(gs1::MaximalniPoradi),
-                       chyba, Ikona::Stop);
-
-    // Composition: nothing is written before this point.
-    if (k.zacinaSkladani)
-        k.zacinaSkladani();
-    kody = k.slozka.cesta(CestaKodu);
-
-    const int typ = JazykEtikety(v.jazyk, o.typ);
-    UdajeEtikety udaje{typ, heterogenni, v, o, f.objednavka, f.dodaciList, f.sarze, datumEtikety};
-    QString etiketa = SablonaEtikety(udaje);
-    if (nast.etiketNaPaletu > 1)
-        etiketa += etiketa;
-    if (nast.etiketNaPaletu > 2)
-        etiketa += etiketa;
-
-    const SablonaJednotky sablona(etiketa);
-
+    const Nastaveni& nast = k.databaze.nastaveni;
+    const Odberatel& o = *plan.odberatel;
     const bool jedinaOJ = v.pocet == 1;
     const bool cista = v.brutto == 0;
-    const AiData aiData = AiDruhu(DruhDataVyrobku(v));
+    const int typ = JazykEtikety(v.jazyk, o.typ);
     const bool ai90 = (typ == StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
-    const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
-                                  HtmlText(f.objednavka) + QStringLiteral("<td>") +
-                                  HtmlText(f.dodaciList) + QStringLiteral("<td>") +
-                                  datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString celkem = QString::number(jednotek);
-    // The register row's cells around the count are the job's: only the count and the weight
-    // differ between units.
-    const QString bunkyPredPoctem =
-        heterogenni
-            ? QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-")
-            : QStringLiteral("<td>") +
-                  (v.trvanlivost == 0 ? QStringLiteral("-")
-                                      : datumEtikety.toString(QStringLiteral("yyyy-MM-dd"))) +
-                  QStringLiteral("<td>") + HtmlText(v.nazev) + QStringLiteral("<td>") +
-                  HtmlText(v.eanSJ) + QStringLiteral("<td>") + HtmlText(v.eanOJ) +
-                  QStringLiteral("<td>");
-    const QString bunkaSarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
-
-    // Every unit is composed first, with the operator's answers; the GS1 check of all of them
-    // comes before any bitmap is written, so a refused job leaves the folder as it was.
-    struct Jednotka {
-        QString sscc;
-        int pocet = 0;
-        double hmotnost = 0;
-        QString hmotnost6;
-        SymbolGs1 c1a, c2, c3;
-    };
-    QList<Jednotka> jednotky;
-    jednotky.reserve(static_cast<qsizetype>(jednotek));
+    jednotky.reserve(static_cast<qsizetype>(plan.jednotek));
     qint64 zbyva = obchodniJednotky;
     while (zbyva > 0) {
         Jednotka j;
@@ -302,11 +294,10 @@ VysledekTisku Uloha::Proved()
             j.hmotnost = ZaokrouhliNaMista(static_cast<double>(j.pocet) * v.brutto +
                                                (paleta ? nast.hmotnostPalety : 0.0f),
                                            nast.desetinnaMista);
-            if (j.hmotnost > 2000) {
-                return Prerus(QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
-                                             "vychází příliš vysoká hmotnost palety."),
-                              NazevProgramu);
-            }
+            if (j.hmotnost > 2000)
+                return Odmitnuti{QStringLiteral("Vynásobením hmotnosti výrobků a jejich počtem "
+                                                "vychází příliš vysoká hmotnost palety."),
+                                 NazevProgramu, Ikona::Stop, Konec::Preruseno};
         }
         const std::optional<QString> hmotnost6 = Hmotnost6(j.hmotnost);
         if (!hmotnost6)
@@ -316,13 +307,17 @@ VysledekTisku Uloha::Proved()
                           cista ? AiHmotnosti::Cista3102 : AiHmotnosti::Hruba3302, j.hmotnost6);
         jednotky.append(std::move(j));
     }
+    c1b = SymbolC1b(AiDruhu(DruhDataVyrobku(v)), plan.datumEtikety, f.sarze);
+    return std::nullopt;
+}
 
+std::optional<Odmitnuti> Uloha::OverGs1() const
+{
     // The barcodes each label carries: the mixed unit's label only its SSCC.
-    const SymbolGs1 c1b = SymbolC1b(aiData, datumEtikety, f.sarze);
     for (qsizetype i = 0; i < jednotky.size(); ++i) {
         const Jednotka& j = jednotky[i];
         const QList<SymbolGs1> symboly =
-            heterogenni ? QList<SymbolGs1>{j.c3} : QList<SymbolGs1>{j.c1a, c1b, j.c2};
+            plan.heterogenni ? QList<SymbolGs1>{j.c3} : QList<SymbolGs1>{j.c1a, c1b, j.c2};
         std::optional<PoruseniGs1> chybaGs1;
         for (const SymbolGs1& symbol : symboly) {
             chybaGs1 = KontrolaSymbolu(symbol, DataSymbolu(symbol));
@@ -332,8 +327,47 @@ VysledekTisku Uloha::Proved()
         if (!chybaGs1)
             chybaGs1 = KontrolaEtikety(symboly);
         if (chybaGs1)
-            return Prerus(ZpravaGs1(static_cast<int>(i) + 1, j.sscc, *chybaGs1), chyba);
+            return Odmitnuti{ZpravaGs1(static_cast<int>(i) + 1, j.sscc, *chybaGs1), chyba,
+                             Ikona::Stop, Konec::Preruseno};
     }
+    return std::nullopt;
+}
+
+std::variant<VysledekTisku, Odmitnuti> Uloha::Zapis()
+{
+    const Nastaveni& nast = k.databaze.nastaveni;
+    const Odberatel& o = *plan.odberatel;
+    const bool heterogenni = plan.heterogenni;
+    const bool jedinaOJ = v.pocet == 1;
+    kody = k.slozka.cesta(CestaKodu);
+
+    const int typ = JazykEtikety(v.jazyk, o.typ);
+    UdajeEtikety udaje{typ,          heterogenni,  v,       o,
+                       f.objednavka, f.dodaciList, f.sarze, plan.datumEtikety};
+    QString etiketa = SablonaEtikety(udaje);
+    if (nast.etiketNaPaletu > 1)
+        etiketa += etiketa;
+    if (nast.etiketNaPaletu > 2)
+        etiketa += etiketa;
+    const SablonaJednotky sablona(etiketa);
+
+    const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
+                                  HtmlText(f.objednavka) + QStringLiteral("<td>") +
+                                  HtmlText(f.dodaciList) + QStringLiteral("<td>") +
+                                  plan.datumDodani.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString celkem = QString::number(plan.jednotek);
+    // The register row's cells around the count are the job's: only the count and the weight
+    // differ between units.
+    const QString bunkyPredPoctem =
+        heterogenni
+            ? QStringLiteral("<td>-<td>-<td>-<td>-<td>-<td>-<td>-")
+            : QStringLiteral("<td>") +
+                  (v.trvanlivost == 0 ? QStringLiteral("-")
+                                      : plan.datumEtikety.toString(QStringLiteral("yyyy-MM-dd"))) +
+                  QStringLiteral("<td>") + HtmlText(v.nazev) + QStringLiteral("<td>") +
+                  HtmlText(v.eanSJ) + QStringLiteral("<td>") + HtmlText(v.eanOJ) +
+                  QStringLiteral("<td>");
+    const QString bunkaSarze = QStringLiteral("<td>") + HtmlText(f.sarze) + QStringLiteral("<td>");
 
     const QString dataC1b = DataSymbolu(c1b);
     VysledekPrevodu kodC1b;
@@ -343,9 +377,9 @@ VysledekTisku Uloha::Proved()
 
     VysledekTisku vysledek;
     vysledek.konec = Konec::Hotovo;
-    vysledek.radkyEvidence.reserve(static_cast<qsizetype>(jednotek));
-    zapsane.reserve(static_cast<qsizetype>(3 * jednotek + 1));
-    vysledek.stranky.reserve(static_cast<qsizetype>(jednotek) * (sablona.DelkaTextu() + 400));
+    vysledek.radkyEvidence.reserve(static_cast<qsizetype>(plan.jednotek));
+    zapsane.reserve(static_cast<qsizetype>(3 * plan.jednotek + 1));
+    vysledek.stranky.reserve(static_cast<qsizetype>(plan.jednotek) * (sablona.DelkaTextu() + 400));
     HodnotyJednotky h;
     h[size_t(PoleJednotky::zK)] = celkem;
     h[size_t(PoleJednotky::C1b)] = bezBlbych(dataC1b);
@@ -411,7 +445,7 @@ VysledekTisku Uloha::Proved()
         }
         vysledek.radkyEvidence.append(std::move(radek));
         if (k.prubeh)
-            k.prubeh(vysledek.pocetLJ, static_cast<int>(jednotek));
+            k.prubeh(vysledek.pocetLJ, static_cast<int>(plan.jednotek));
     }
 
     // Every bitmap read back as a scanner reads it, before the print page that shows them.
@@ -421,7 +455,8 @@ VysledekTisku Uloha::Proved()
         bitmapy.append({kc.bitmapa, kc.data});
     if (const std::optional<ChybaBitmapy> chybaCteni = OverBitmapy(bitmapy)) {
         const KeCteni& kc = kCteni[chybaCteni->index];
-        return Prerus(ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, chybaCteni->pravidlo}), chyba);
+        return Odmitnuti{ZpravaGs1(kc.jednotka, kc.sscc, {kc.ai, chybaCteni->pravidlo}), chyba,
+                         Ikona::Stop, Konec::Preruseno};
     }
 
     const qsizetype posledniZalomeni = vysledek.stranky.lastIndexOf(zalomeni);
@@ -436,12 +471,38 @@ VysledekTisku Uloha::Proved()
     return vysledek;
 }
 
+// Tells the operator why the job is not made, and ends it so.
+VysledekTisku Oznam(Obsluha& obsluha, const Odmitnuti& odmitnuti)
+{
+    obsluha.Zprava(odmitnuti.text, odmitnuti.titulek, odmitnuti.ikona);
+    VysledekTisku v;
+    v.konec = odmitnuti.konec;
+    v.fokusNaPocet = odmitnuti.fokusNaPocet;
+    return v;
+}
+
 } // namespace
 
 VysledekTisku Tisk(const KontextTisku& kontext, const UdajeFormulare& formular,
                    int obchodniJednotky)
 {
-    return Uloha(kontext, formular, obchodniJednotky).Proved();
+    const std::variant<PlanUlohy, Odmitnuti> overeni =
+        OverUlohu(kontext, formular, obchodniJednotky);
+    if (const Odmitnuti* odmitnuti = std::get_if<Odmitnuti>(&overeni))
+        return Oznam(kontext.obsluha, *odmitnuti);
+    // Composition: nothing is written before the units are composed and checked.
+    if (kontext.zacinaSkladani)
+        kontext.zacinaSkladani();
+    Uloha uloha(kontext, formular, std::get<PlanUlohy>(overeni), obchodniJednotky);
+    std::optional<Odmitnuti> odmitnuti = uloha.Sloz();
+    if (!odmitnuti)
+        odmitnuti = uloha.OverGs1();
+    if (odmitnuti)
+        return Oznam(kontext.obsluha, *odmitnuti);
+    std::variant<VysledekTisku, Odmitnuti> zapis = uloha.Zapis();
+    if (const Odmitnuti* chybaZapisu = std::get_if<Odmitnuti>(&zapis))
+        return Oznam(kontext.obsluha, *chybaZapisu);
+    return std::get<VysledekTisku>(std::move(zapis));
 }
 
 double ZaokrouhliNaMista(double hodnota, int mist)

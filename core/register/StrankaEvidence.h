@@ -39,22 +39,3 @@ QString JmenoArchivniStranky(qint64 k);
 /// The head of a register page (title, charset, style, the link to the previous archive page
 /// named odkaz, the table start tag), without any row.
 QString HlavickaStranky(const QString& odkaz);
-
-/// What entering the rows of one job makes of the register.
-struct ZapisDoEvidence {
-    struct ArchivniStranka {
-        qint64 k = 0; ///< its number: it holds the serials 1000 × k to 1000 × k + 999
-        QString text; ///< the page as the rotation closed it, without a seal
-    };
-    QString stranka;                 ///< the new current page, without a seal
-    QString index;                   ///< the new archive index
-    QList<ArchivniStranka> archivni; ///< pages closed by rotations, oldest first
-    int zvyraznitRadku = 0;          ///< rows the register highlights when shown
-};
-
-/// Enters rows into a register page (given without its seal) and its archive index, the first
-/// row with the serial poradi, the next ones following: a header row before every serial that
-/// is a multiple of 20, a rotation into the archive before every serial that is a positive
-/// multiple of 1000. Writes nothing.
-ZapisDoEvidence ZapisRadky(const QString& stranka, const QString& index, const QStringList& radky,
-                           qint64 poradi);

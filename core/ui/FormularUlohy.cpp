@@ -1,8 +1,8 @@
 #include "ui/FormularUlohy.h"
 
 #include "common/Cisla.h"
-#include "ui/Datumy.h"
-#include "ui/Jazyky.h"
+#include "common/Datumy.h"
+#include "common/Jazyky.h"
 
 #include <cmath>
 #include <exception>

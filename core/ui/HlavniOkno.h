@@ -3,10 +3,10 @@
 #include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
 #include "database/Zaznamy.h"
-#include "register/OvladaniEvidence.h"
 #include "ui/FormularUlohy.h"
 #include "ui/HledaniVEvidenci.h"
 #include "ui/NahledTisku.h"
+#include "ui/OvladaniEvidence.h"
 #include "ui/Prohlizec.h"
 
 #include <QObject>

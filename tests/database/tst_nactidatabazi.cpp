@@ -1,7 +1,7 @@
 #include "database/NactiDatabazi.h"
 
+#include "common/Jazyky.h"
 #include "common/Text1250.h"
-#include "ui/Jazyky.h"
 
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"

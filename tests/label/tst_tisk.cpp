@@ -4,12 +4,12 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "common/Jazyky.h"
 #include "common/Text1250.h"
 #include "database/SouborVyrobku.h"
 #include "label/Gs1.h"
 #include "label/Sablona.h"
 #include "label/TiskovaStranka.h"
-#include "ui/Jazyky.h"
 
 #include <QDir>
 #include <QFileInfo>

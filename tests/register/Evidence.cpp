@@ -3,6 +3,7 @@
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "label/Gs1.h"
+#include "register/Archiv.h"
 #include "register/Kontrola.h"
 #include "register/StrankaEvidence.h"
 

@@ -3,6 +3,7 @@
 #include "Evidence.h"
 
 #include "common/Html.h"
+#include "register/Archiv.h"
 #include "register/Kontrola.h"
 #include "register/StrankaEvidence.h"
 

@@ -4,7 +4,7 @@
 #include "Konfigurace.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
-#include "register/OvladaniEvidence.h"
+#include "ui/OvladaniEvidence.h"
 
 #include <memory>
 

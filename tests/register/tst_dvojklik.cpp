@@ -5,10 +5,10 @@
 #include "Evidence.h"
 #include "Okno.h"
 
+#include "app/ui/ProhlizecWebEngine.h"
 #include "register/Kontrola.h"
 #include "register/Skrtani.h"
 #include "register/StrankaEvidence.h"
-#include "ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -6,10 +6,10 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "app/ui/ProhlizecWebEngine.h"
+#include "common/Jazyky.h"
 #include "label/Gs1.h"
 #include "label/TiskovaStranka.h"
-#include "ui/Jazyky.h"
-#include "ui/ProhlizecWebEngine.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ui/frmPrompt.h"
+#include "app/ui/frmPrompt.h"
 
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
-#include "ui/QtObsluha.h"
+#include "app/ui/QtObsluha.h"
 
 #include <QApplication>
 #include <QFrame>

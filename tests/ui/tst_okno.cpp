@@ -1,9 +1,9 @@
-#include "ui/OknoVardeku.h"
+#include "app/ui/OknoVardeku.h"
 
 #include "Evidence.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
 #include <QComboBox>

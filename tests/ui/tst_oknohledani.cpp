@@ -6,9 +6,9 @@
 #include "EvidenceHledani.h"
 #include "ScriptedObsluha.h"
 
-#include "ui/OknoHledani.h"
-#include "ui/OknoVardeku.h"
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/OknoHledani.h"
+#include "app/ui/OknoVardeku.h"
+#include "app/ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
 #include <QFile>

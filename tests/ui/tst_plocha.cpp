@@ -1,4 +1,4 @@
-#include "ui/Plocha.h"
+#include "app/ui/Plocha.h"
 
 #include "TestFolder.h"
 

@@ -1,11 +1,11 @@
-#include "ui/TiskStranky.h"
+#include "app/ui/TiskStranky.h"
 
 #include "CupsFixture.h"
 #include "PdfKody.h"
 #include "ScriptedObsluha.h"
 #include "StrankaEtiket.h"
 #include "TestFolder.h"
-#include "ui/ProhlizecWebEngine.h"
+#include "app/ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/Jazyky.h"
+#include "common/Jazyky.h"
 
 namespace {
 

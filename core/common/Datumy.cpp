@@ -1,4 +1,4 @@
-#include "ui/Datumy.h"
+#include "common/Datumy.h"
 
 #include "common/CiselnyPrefix.h"
 

@@ -1,9 +1,10 @@
-#include "register/OvladaniEvidence.h"
+#include "ui/OvladaniEvidence.h"
 
+#include "common/DelkaSouboru.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
-#include "database/DelkaSouboru.h"
 #include "label/Poradi.h"
+#include "register/Archiv.h"
 #include "register/Kontrola.h"
 #include "register/Skrtani.h"
 #include "register/StavEvidence.h"

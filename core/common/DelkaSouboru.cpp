@@ -1,4 +1,4 @@
-#include "database/DelkaSouboru.h"
+#include "common/DelkaSouboru.h"
 
 #include <QDir>
 #include <QFileInfo>
