@@ -100,7 +100,7 @@ QString TextMinule(const StavMinule& s)
     return SpojRadky(radky);
 }
 
-bool UlozMinule(const ProgramFolder& slozka, const StavMinule& stav)
+VysledekSouboru UlozMinule(const ProgramFolder& slozka, const StavMinule& stav)
 {
     return ZapisText(slozka, databaze::SouborMinule, TextMinule(stav));
 }

@@ -2,6 +2,7 @@
 
 #include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
+#include "common/VysledekSouboru.h"
 
 #include <QString>
 
@@ -62,8 +63,9 @@ public:
 /// The thirteen lines of the file, joined with CR LF, no line end after the last.
 QString TextMinule(const StavMinule& stav);
 
-/// Writes the file anew; false, with any older file left whole, when it cannot be written.
-bool UlozMinule(const ProgramFolder& slozka, const StavMinule& stav);
+/// Writes the file anew; not done (with the reason), with any older file left whole, when it
+/// cannot be written.
+VysledekSouboru UlozMinule(const ProgramFolder& slozka, const StavMinule& stav);
 
 /// Restores the form from the file. Without the file, or after the first line it cannot use (a
 /// missing line, an unreadable number, a list position outside the list), the form's own

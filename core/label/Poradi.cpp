@@ -1,5 +1,6 @@
 #include "label/Poradi.h"
 
+#include "common/CasySouboru.h"
 #include "common/CiselnyPrefix.h"
 #include "common/DelkaSouboru.h"
 #include "common/Soubory.h"

@@ -56,7 +56,7 @@ QString TextTiskoveStranky(const QString& stranky)
     return hlava + stranky;
 }
 
-bool ZapisTiskovouStranku(const ProgramFolder& slozka, const QString& stranky)
+VysledekSouboru ZapisTiskovouStranku(const ProgramFolder& slozka, const QString& stranky)
 {
     // The print page is made anew for every job, so it is written in place; the preview and
     // the printer read it only after the job has ended.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ProgramFolder.h"
+#include "common/VysledekSouboru.h"
 
 #include <QString>
 
@@ -10,5 +11,5 @@ inline const QString CestaTiskoveStranky = QStringLiteral("\\Uloziste\\proTisk.h
 /// The print page around the pages text of a job: its head, styles and centring.
 QString TextTiskoveStranky(const QString& stranky);
 
-/// Writes the print page as Windows-1250; false when it cannot be written.
-bool ZapisTiskovouStranku(const ProgramFolder& slozka, const QString& stranky);
+/// Writes the print page as Windows-1250; not done, with the reason, when it cannot be written.
+VysledekSouboru ZapisTiskovouStranku(const ProgramFolder& slozka, const QString& stranky);

@@ -1,5 +1,6 @@
 #include "register/Kontrola.h"
 
+#include "common/CasySouboru.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "database/FormatDatabaze.h"

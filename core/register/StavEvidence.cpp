@@ -1,5 +1,6 @@
 #include "register/StavEvidence.h"
 
+#include "common/CasySouboru.h"
 #include "common/Soubory.h"
 #include "database/FormatDatabaze.h"
 #include "register/StrankaEvidence.h"

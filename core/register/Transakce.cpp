@@ -1,6 +1,8 @@
 #include "register/Transakce.h"
 
+#include "common/CasySouboru.h"
 #include "common/Soubory.h"
+#include "common/TrvalyZapis.h"
 #include "register/StrankaEvidence.h"
 
 #include <QDateTime>
@@ -103,18 +105,20 @@ bool ProvedKroky(const ProgramFolder& slozka, const QList<Krok>& kroky, QString&
 {
     const QString zurnaly = slozka.cesta(SlozkaZurnalu);
     bool ok = true;
-    const auto selhalo = [&] {
-        if (ok)
-            duvod = DuvodChyby();
-        ok = false;
+    // The first failure is the reason; the steps after it are still tried.
+    const auto zkus = [&](const VysledekSouboru& v) {
+        if (!v && ok) {
+            duvod = v.duvod();
+            ok = false;
+        }
+        return bool(v);
     };
     QSet<QString> slozky;
     for (const Krok& k : kroky) {
         const QString cil = slozka.cesta(k.cil);
         const QString slozkaCile = QFileInfo(cil).absolutePath();
         if (k.docasny.isEmpty()) {
-            if (!SmazCestu(cil))
-                selhalo();
+            zkus(SmazCestu(cil));
         } else {
             const QString docasny = zurnaly + u'/' + k.docasny;
             if (!QFileInfo::exists(docasny)) {
@@ -126,15 +130,13 @@ bool ProvedKroky(const ProgramFolder& slozka, const QList<Krok>& kroky, QString&
                 }
                 continue;
             }
-            if (!VytvorSlozku(slozkaCile) || !Prejmenuj(docasny, cil))
-                selhalo();
+            if (zkus(VytvorSlozku(slozkaCile)))
+                zkus(Prejmenuj(docasny, cil));
         }
         slozky.insert(slozkaCile);
     }
-    for (const QString& s : std::as_const(slozky)) {
-        if (!SynchronizujSlozku(s))
-            selhalo();
-    }
+    for (const QString& s : std::as_const(slozky))
+        zkus(SynchronizujSlozku(s));
     return ok;
 }
 
@@ -145,9 +147,9 @@ bool Uklid(const ProgramFolder& slozka)
     const QStringList zbytky = SouboryVeSlozce(slozka, SlozkaZurnalu);
     bool ok = true;
     for (const QString& jmeno : zbytky)
-        ok = SmazCestu(zurnaly + u'/' + jmeno) && ok;
+        ok = bool(SmazCestu(zurnaly + u'/' + jmeno)) && ok;
     if (!zbytky.isEmpty())
-        ok = SynchronizujSlozku(zurnaly) && ok;
+        ok = bool(SynchronizujSlozku(zurnaly)) && ok;
     return ok;
 }
 
@@ -206,8 +208,8 @@ bool Dokonci(const ProgramFolder& slozka, QString& duvod)
         }
         // Once the steps are done the journal may go; until its deletion reaches the disk a
         // power loss brings it back, and repeating it changes nothing.
-        if (!SmazCestu(slozka.cesta(Zurnal))) {
-            duvod = DuvodChyby();
+        if (const VysledekSouboru smazano = SmazCestu(slozka.cesta(Zurnal)); !smazano) {
+            duvod = smazano.duvod();
             return false;
         }
     }
@@ -356,7 +358,8 @@ VysledekZapisu Transakce::Proved()
     QList<Krok> kroky;
     const QString zurnaly = m_slozka.cesta(SlozkaZurnalu);
     const QString zurnal = m_slozka.cesta(Zurnal);
-    bool ok = m_zmeny.isEmpty() || VytvorSlozku(zurnaly);
+    // Every step until the commit point, stopping at the first that fails.
+    VysledekSouboru ok = m_zmeny.isEmpty() ? VysledekSouboru() : VytvorSlozku(zurnaly);
     for (qsizetype i = 0; i < m_zmeny.size() && ok; ++i) {
         const Zmena& z = m_zmeny[i];
         if (!z.obsah) {
@@ -380,9 +383,12 @@ VysledekZapisu Transakce::Proved()
         if (ok && !k.docasny.isEmpty())
             ok = SynchronizujSoubor(zurnaly + u'/' + k.docasny);
     }
-    ok = ok && SynchronizujSlozku(zurnaly) && ZapisSCasem(zurnal, TextZurnalu(kroky), Ted());
+    if (ok)
+        ok = SynchronizujSlozku(zurnaly);
+    if (ok)
+        ok = ZapisSCasem(zurnal, TextZurnalu(kroky), Ted());
     if (!ok) {
-        duvod = DuvodChyby();
+        duvod = ok.duvod();
         // A journal that stays after a failed clean-up may be whole: the next start would obey
         // it, so the change is not reported as not made.
         if (Uklid(m_slozka) || !QFileInfo::exists(zurnal))

@@ -1,5 +1,8 @@
+#include "common/CasySouboru.h"
+#include "common/HlidacOperaci.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
+#include "common/TrvalyZapis.h"
 
 #include "TestFolder.h"
 
@@ -292,14 +295,19 @@ void TestSoubory::aFailingDiskFailsTheOperationWithItsReason()
     TestFolder dir;
     NastavHlidaceOperaci(
         [&](const UdalostSouboru& u) { return int(u.operace) == operace ? chyba : 0; });
-    const bool ok =
-        ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0, false) &&
-        SynchronizujSoubor(dir.path(QStringLiteral("c.txt"))) &&
-        Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt"))) &&
-        SynchronizujSlozku(dir.root()) && SmazCestu(dir.path(QStringLiteral("d.txt")));
+    // The steps in turn, up to the first that fails.
+    VysledekSouboru v = ZapisSCasem(dir.path(QStringLiteral("c.txt")), "c", 0, false);
+    if (v)
+        v = SynchronizujSoubor(dir.path(QStringLiteral("c.txt")));
+    if (v)
+        v = Prejmenuj(dir.path(QStringLiteral("c.txt")), dir.path(QStringLiteral("d.txt")));
+    if (v)
+        v = SynchronizujSlozku(dir.root());
+    if (v)
+        v = SmazCestu(dir.path(QStringLiteral("d.txt")));
     NastavHlidaceOperaci({});
-    QVERIFY(!ok);
-    QVERIFY2(DuvodChyby().endsWith(duvod), qPrintable(DuvodChyby()));
+    QVERIFY(!v);
+    QVERIFY2(v.duvod().endsWith(duvod), qPrintable(v.duvod()));
     // What failed did not happen: a failed write leaves no file, a failed rename the old name.
     if (operace == int(OperaceSouboru::Zapis))
         QVERIFY(!QFile::exists(dir.path(QStringLiteral("c.txt"))));

@@ -1,5 +1,6 @@
 #include "Evidence.h"
 
+#include "common/CasySouboru.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "label/Gs1.h"

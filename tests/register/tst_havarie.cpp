@@ -6,6 +6,7 @@
 #include "Evidence.h"
 #include "Okno.h"
 
+#include "common/HlidacOperaci.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "label/Poradi.h"

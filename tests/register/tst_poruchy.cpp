@@ -8,8 +8,11 @@
 #include "Evidence.h"
 #include "Okno.h"
 
+#include "common/CasySouboru.h"
+#include "common/HlidacOperaci.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
+#include "common/TrvalyZapis.h"
 #include "label/Gs1.h"
 #include "label/Poradi.h"
 #include "register/Kontrola.h"

@@ -2,7 +2,9 @@
 
 #include "Evidence.h"
 
+#include "common/HlidacOperaci.h"
 #include "common/Soubory.h"
+#include "common/TrvalyZapis.h"
 #include "register/Transakce.h"
 
 #include <QTest>
