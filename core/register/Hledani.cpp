@@ -1,5 +1,6 @@
 #include "register/Hledani.h"
 
+#include "common/CasySouboru.h"
 #include "common/Html.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"

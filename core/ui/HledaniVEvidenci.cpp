@@ -88,8 +88,10 @@ bool HledaniVEvidenci::Uloz(const QString& cesta, const QByteArray& obsah)
         return false;
     }
     const QFileInfo cil(cesta);
-    if (!ZapisSoubor(ProgramFolder(cil.absolutePath()), cil.fileName(), obsah)) {
-        m_obsluha.Zprava(u"Soubor se nepodařilo uložit.\r\n("_s + DuvodChyby() + u")"_s,
+    const VysledekSouboru zapis =
+        ZapisSoubor(ProgramFolder(cil.absolutePath()), cil.fileName(), obsah);
+    if (!zapis) {
+        m_obsluha.Zprava(u"Soubor se nepodařilo uložit.\r\n("_s + zapis.duvod() + u")"_s,
                          TitulekHledani, Ikona::Stop);
         return false;
     }

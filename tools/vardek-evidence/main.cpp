@@ -161,8 +161,10 @@ int main(int argc, char* argv[])
     });
     if (!csv.isEmpty()) {
         const QFileInfo cil(csv);
-        if (!ZapisSoubor(ProgramFolder(cil.absolutePath()), cil.fileName(), obsah)) {
-            Vypis(stderr, u"Soubor CSV nelze zapsat: "_s + DuvodChyby());
+        const VysledekSouboru zapis =
+            ZapisSoubor(ProgramFolder(cil.absolutePath()), cil.fileName(), obsah);
+        if (!zapis) {
+            Vypis(stderr, u"Soubor CSV nelze zapsat: "_s + zapis.duvod());
             return Chyba;
         }
     }
