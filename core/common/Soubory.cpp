@@ -66,7 +66,7 @@ VysledekSouboru ZapisSoubor(const ProgramFolder& slozka, const QString& relativn
                             const QByteArray& obsah)
 {
     const QString cesta = slozka.cesta(relativni);
-    UdalostSouboru udalost{OperaceSouboru::Zapis, cesta};
+    UdalostSouboru udalost{OperaceSouboru::Zapis, cesta, {}};
     udalost.obsah = &obsah;
     udalost.naDisk = true;
     udalost.novy = true;

@@ -78,7 +78,7 @@ int KodCp1250(QChar znak)
     // Every character of the upper half lies below U+2200; a table of that size answers at once.
     static const auto zpetna = [] {
         std::array<quint8, 0x2200> tabulka{};
-        for (int i = 0; i < 128; ++i)
+        for (size_t i = 0; i < 128; ++i)
             tabulka[horniPolovina[i]] = static_cast<quint8>(0x80 + i);
         return tabulka;
     }();

@@ -63,7 +63,7 @@ bool ZapisVse(int fd, const char* data, qsizetype zbyva)
 VysledekSouboru ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah,
                             qint64 casZapisu, bool naDisk)
 {
-    UdalostSouboru udalost{OperaceSouboru::Zapis, absolutniCesta};
+    UdalostSouboru udalost{OperaceSouboru::Zapis, absolutniCesta, {}};
     udalost.obsah = &obsah;
     udalost.cas = casZapisu;
     udalost.naDisk = naDisk;

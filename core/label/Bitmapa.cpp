@@ -51,7 +51,8 @@ struct PixelySymbolu {
         for (int hodnota = 0; hodnota <= code128::Stop; ++hodnota) {
             const QByteArrayView vzor = VzorSymbolu(hodnota);
             for (qsizetype m = 0; m < vzor.size(); ++m)
-                std::memset(&pixely[hodnota][3 * m], vzor[m] == '1' ? 0 : 255, 3);
+                std::memset(&pixely[static_cast<size_t>(hodnota)][static_cast<size_t>(3 * m)],
+                            vzor[m] == '1' ? 0 : 255, 3);
         }
     }
 };

@@ -27,15 +27,15 @@ struct TabulkaVzoru {
 
     constexpr TabulkaVzoru()
     {
-        for (int hodnota = 0; hodnota < 107; ++hodnota) {
-            int n = 0;
+        for (size_t hodnota = 0; hodnota < 107; ++hodnota) {
+            size_t n = 0;
             char modul = '1';
             for (const char* s = sirky[hodnota]; *s; ++s) {
                 for (int k = 0; k < *s - '0'; ++k)
                     vzory[hodnota][n++] = modul;
                 modul = modul == '1' ? '0' : '1';
             }
-            delky[hodnota] = n;
+            delky[hodnota] = static_cast<int>(n);
         }
     }
 };
@@ -61,7 +61,8 @@ KodGs1128 Chyba(ChybaKodu chyba, qsizetype pozice)
 QByteArrayView VzorSymbolu(int hodnota)
 {
     Q_ASSERT(hodnota >= 0 && hodnota <= code128::Stop);
-    return QByteArrayView(tabulka.vzory[hodnota].data(), tabulka.delky[hodnota]);
+    const auto i = static_cast<size_t>(hodnota);
+    return QByteArrayView(tabulka.vzory[i].data(), tabulka.delky[i]);
 }
 
 KodGs1128 ZakodujGs1128(QStringView data)

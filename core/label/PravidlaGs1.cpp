@@ -80,7 +80,7 @@ bool JeDatumAi(QStringView t)
     if (mesic < 1 || mesic > 12)
         return false;
     static constexpr std::array<int, 12> dnu = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int vMesici = dnu[mesic - 1] + (mesic == 2 && rok % 4 == 0 ? 1 : 0);
+    const int vMesici = dnu[static_cast<size_t>(mesic - 1)] + (mesic == 2 && rok % 4 == 0 ? 1 : 0);
     return den >= 0 && den <= vMesici;
 }
 

@@ -180,9 +180,10 @@ struct Jednotka {
 // GS1 check of every label, then the writing of bitmaps, pages and register rows.
 class Uloha {
 public:
-    Uloha(const KontextTisku& k, const UdajeFormulare& f, const PlanUlohy& plan,
-          int obchodniJednotky)
-        : k(k), f(f), plan(plan), v(*plan.vyrobek), obchodniJednotky(obchodniJednotky)
+    Uloha(const KontextTisku& kontext, const UdajeFormulare& formular, const PlanUlohy& planUlohy,
+          int obchodnichJednotek)
+        : k(kontext), f(formular), plan(planUlohy), v(*planUlohy.vyrobek),
+          obchodniJednotky(obchodnichJednotek)
     {
     }
 

@@ -137,8 +137,8 @@ void OdlozZaRadou(Transakce& zmena, const QString& slozka, qsizetype stranek)
         const std::optional<QByteArray> obsah = zmena.obsah(cesta);
         if (!cislo || k != stranek || !obsah)
             continue;
-        zmena.zapis(cesta + u".odlozena"_s, *obsah, zmena.cas(cesta).value_or(Transakce::Ted()));
-        zmena.smaz(cesta);
+        zmena.Zapis(cesta + u".odlozena"_s, *obsah, zmena.cas(cesta).value_or(Transakce::Ted()));
+        zmena.Smaz(cesta);
     }
 }
 
@@ -148,11 +148,11 @@ void Zrcadli(Transakce& zmena, std::initializer_list<QString> zdroje, const QStr
 {
     for (const QString& zdroj : zdroje) {
         if (zmena.obsah(zdroj)) {
-            zmena.kopiruj(zdroj, cil);
+            zmena.Kopiruj(zdroj, cil);
             return;
         }
     }
-    zmena.smaz(cil);
+    zmena.Smaz(cil);
 }
 
 // Copies one copy of the register over the other: the three files of the set, then the
@@ -164,7 +164,7 @@ void KopirujSadu(Transakce& zmena, const SadaEvidence& z, const SadaEvidence& na
     Zrcadli(zmena, {z.archiv}, na.archiv);
     const qsizetype stranek = zmena.casyArchivu(z.slozkaArchivu).size();
     for (qint64 k = 0; k < stranek; ++k)
-        zmena.kopiruj(ArchivniStranka(z.slozkaArchivu, k), ArchivniStranka(na.slozkaArchivu, k));
+        zmena.Kopiruj(ArchivniStranka(z.slozkaArchivu, k), ArchivniStranka(na.slozkaArchivu, k));
     OdlozZaRadou(zmena, na.slozkaArchivu, stranek);
 }
 
@@ -177,7 +177,7 @@ void SmazCiziZalohy(Transakce& zmena)
                               jmeno.endsWith(evidence::PriponaArchivu, Qt::CaseInsensitive);
         if ((jmeno.endsWith(u".html"_s, Qt::CaseInsensitive) && !archivni) ||
             jmeno.endsWith(u".txt"_s, Qt::CaseInsensitive))
-            zmena.smaz(evidence::SlozkaZalohy + u'\\' + jmeno);
+            zmena.Smaz(evidence::SlozkaZalohy + u'\\' + jmeno);
     }
 }
 
@@ -185,9 +185,9 @@ void KopirujDatabazi(Transakce& zmena, bool zeZalohy)
 {
     for (const auto& [soubor, zaloha] : Databaze) {
         if (zeZalohy)
-            zmena.kopiruj(zaloha, soubor);
+            zmena.Kopiruj(zaloha, soubor);
         else
-            zmena.kopiruj(soubor, zaloha);
+            zmena.Kopiruj(soubor, zaloha);
     }
 }
 
@@ -206,7 +206,7 @@ void Sjednot(Transakce& zmena, const StavKopie& vitez, const StavKopie& druha, b
     for (qint64 k = 0; k < stranek; ++k) {
         const SadaEvidence& zdroj = k < vitez.archivnich ? v : d;
         if (&zdroj != &SadaRegistru)
-            zmena.kopiruj(ArchivniStranka(zdroj.slozkaArchivu, k),
+            zmena.Kopiruj(ArchivniStranka(zdroj.slozkaArchivu, k),
                           ArchivniStranka(SadaRegistru.slozkaArchivu, k));
     }
     OdlozZaRadou(zmena, SadaRegistru.slozkaArchivu, stranek);
@@ -241,7 +241,7 @@ void Zkontroluj(const Kontext& k, bool opakovani)
             Vypocet(zmena);
         KopirujDatabazi(zmena, !DatabazeNeporusena(k.slozka));
         Proved(zmena, k.slozka, k.obsluha);
-        k.disk.zapomen();
+        k.disk.Zapomen();
     }
 
     // Phase B: the seals.
@@ -288,7 +288,7 @@ void Zkontroluj(const Kontext& k, bool opakovani)
         }
         Sjednot(zmena, r, z, false);
         Proved(zmena, k.slozka, k.obsluha);
-        k.disk.zapomen();
+        k.disk.Zapomen();
         return;
     }
 
@@ -324,7 +324,7 @@ void Zkontroluj(const Kontext& k, bool opakovani)
             KopirujDatabazi(zmena, false);
     }
     Proved(zmena, k.slozka, k.obsluha);
-    k.disk.zapomen();
+    k.disk.Zapomen();
     if (zapecetit)
         k.obsluha.Zprava(PrezapecetenaEvidence, u"Evidence"_s, Ikona::Vykricnik);
     Zkontroluj(k, true);
@@ -336,17 +336,17 @@ void Vypocet(Transakce& zmena)
 {
     const int c = SoucetEvidence(zmena, SadaRegistru);
     const QByteArray stranka = zmena.obsah(evidence::Stranka).value_or(QByteArray());
-    zmena.zapis(evidence::Stranka,
+    zmena.Zapis(evidence::Stranka,
                 stranka.first(stranka.size() - KoncoveMezery(stranka)) + QByteArray(c, ' '),
                 Transakce::Ted());
-    zmena.kopiruj(SadaRegistru.stranka, SadaZalohy.stranka);
-    zmena.kopiruj(SadaRegistru.logo, SadaZalohy.logo);
-    zmena.kopiruj(SadaRegistru.archiv, SadaZalohy.archiv);
+    zmena.Kopiruj(SadaRegistru.stranka, SadaZalohy.stranka);
+    zmena.Kopiruj(SadaRegistru.logo, SadaZalohy.logo);
+    zmena.Kopiruj(SadaRegistru.archiv, SadaZalohy.archiv);
     // Older archive pages were copied when they were the newest, and crossing out copies the
     // page it changes.
     const qsizetype stranek = zmena.casyArchivu(evidence::SlozkaEvidence).size();
     if (stranek > 0)
-        zmena.kopiruj(ArchivniStranka(evidence::SlozkaEvidence, stranek - 1),
+        zmena.Kopiruj(ArchivniStranka(evidence::SlozkaEvidence, stranek - 1),
                       ArchivniStranka(evidence::SlozkaZalohy, stranek - 1));
 }
 

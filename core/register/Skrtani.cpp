@@ -115,9 +115,9 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc)
     }
 
     Transakce zmena(k.slozka);
-    zmena.zapis(stranka.stranka, DoCp1250(kusy.join(u"<tr"_s)), Transakce::Ted());
+    zmena.Zapis(stranka.stranka, DoCp1250(kusy.join(u"<tr"_s)), Transakce::Ted());
     if (!stranka.zaloha.isEmpty())
-        zmena.kopiruj(stranka.stranka, stranka.zaloha);
+        zmena.Kopiruj(stranka.stranka, stranka.zaloha);
     Vypocet(zmena);
     const VysledekZapisu vysledek = zmena.Proved();
     if (!vysledek.platny()) {

@@ -226,13 +226,13 @@ qint64 Transakce::Ted()
     return QDateTime::currentSecsSinceEpoch() * 1000000000;
 }
 
-const Transakce::Zmena* Transakce::Planovana(const QString& relativni) const
+const Transakce::Zmena* Transakce::planovana(const QString& relativni) const
 {
     const auto i = m_podleCesty.constFind(Klic(relativni));
     return i == m_podleCesty.cend() ? nullptr : &m_zmeny[*i];
 }
 
-std::optional<QByteArray> Transakce::NaDisku(const QString& relativni) const
+std::optional<QByteArray> Transakce::naDisku(const QString& relativni) const
 {
     const QString klic = Klic(relativni);
     auto i = m_obsahNaDisku.constFind(klic);
@@ -241,7 +241,7 @@ std::optional<QByteArray> Transakce::NaDisku(const QString& relativni) const
     return *i;
 }
 
-void Transakce::zapomen()
+void Transakce::Zapomen()
 {
     m_obsahNaDisku.clear();
     m_casyNaDisku.clear();
@@ -249,14 +249,14 @@ void Transakce::zapomen()
 
 std::optional<QByteArray> Transakce::obsah(const QString& relativni) const
 {
-    if (const Zmena* z = Planovana(relativni))
+    if (const Zmena* z = planovana(relativni))
         return z->obsah;
-    return NaDisku(relativni);
+    return naDisku(relativni);
 }
 
 std::optional<qint64> Transakce::cas(const QString& relativni) const
 {
-    if (const Zmena* z = Planovana(relativni))
+    if (const Zmena* z = planovana(relativni))
         return z->obsah ? std::optional<qint64>(z->cas) : std::nullopt;
     return CasZapisuSouboru(m_slozka.cesta(relativni));
 }
@@ -316,39 +316,39 @@ void Transakce::Naplanuj(Zmena zmena)
     }
 }
 
-void Transakce::zapis(const QString& relativni, const QByteArray& obsah, qint64 cas)
+void Transakce::Zapis(const QString& relativni, const QByteArray& obsah, qint64 cas)
 {
     Naplanuj({relativni, obsah, cas});
 }
 
-void Transakce::kopiruj(const QString& zdroj, const QString& cil)
+void Transakce::Kopiruj(const QString& zdroj, const QString& cil)
 {
     const std::optional<QByteArray> bajty = obsah(zdroj);
     const std::optional<qint64> casZdroje = cas(zdroj);
     if (!bajty || !casZdroje)
         return;
-    if (!Planovana(cil) && cas(cil) == casZdroje && NaDisku(cil) == bajty)
+    if (!planovana(cil) && cas(cil) == casZdroje && naDisku(cil) == bajty)
         return;
     Naplanuj({cil, bajty, *casZdroje});
 }
 
-void Transakce::smaz(const QString& relativni)
+void Transakce::Smaz(const QString& relativni)
 {
     Naplanuj({relativni, std::nullopt, 0});
 }
 
-void Transakce::smazSoubory(const QString& relativniSlozka, const QString& pripona)
+void Transakce::SmazSoubory(const QString& relativniSlozka, const QString& pripona)
 {
     for (const QString& jmeno : SouboryVeSlozce(m_slozka, relativniSlozka)) {
         if (jmeno.endsWith(pripona, Qt::CaseInsensitive))
-            smaz(relativniSlozka + u'\\' + jmeno);
+            Smaz(relativniSlozka + u'\\' + jmeno);
     }
 }
 
 VysledekZapisu Transakce::Proved()
 {
     using Stav = VysledekZapisu::Stav;
-    zapomen();
+    Zapomen();
     const ZamekZurnalu zamek(m_slozka);
     if (!zamek.volny())
         return {Stav::Neprovedeno, ObsazenyZurnal};

@@ -42,6 +42,8 @@ struct VysledekZapisu {
     /// True when the change counts as made (finished or pending).
     bool platny() const { return stav != Stav::Neprovedeno; }
 };
+// Actions (Zapis, Kopiruj, Proved …) are capitalised like the program's procedures; questions
+// about the planned state (obsah, cas …) are lower-case like Qt's getters.
 class Transakce {
 public:
     /// A change of files of the program folder, empty until planned.
@@ -57,23 +59,23 @@ public:
     QList<qint64> casyArchivu(const QString& relativniSlozka) const;
 
     /// Plans a file with new contents and last-write time.
-    void zapis(const QString& relativni, const QByteArray& obsah, qint64 cas);
+    void Zapis(const QString& relativni, const QByteArray& obsah, qint64 cas);
     /// Plans a copy of a file as it will be, keeping its last-write time. A missing source
     /// plans nothing (the target stays as planned), as a failed copy changes nothing; a target
     /// that already holds the same bytes with the same time is left alone.
-    void kopiruj(const QString& zdroj, const QString& cil);
+    void Kopiruj(const QString& zdroj, const QString& cil);
     /// Plans the deletion of a file.
-    void smaz(const QString& relativni);
+    void Smaz(const QString& relativni);
     /// Plans the deletion of every file of a folder, or of those whose names end with pripona
     /// in any letter case.
-    void smazSoubory(const QString& relativniSlozka, const QString& pripona = {});
+    void SmazSoubory(const QString& relativniSlozka, const QString& pripona = {});
 
     /// The program folder the change is made in.
     const ProgramFolder& slozka() const { return m_slozka; }
     /// True when nothing is planned.
     bool prazdna() const { return m_zmeny.isEmpty(); }
     /// Forgets what was read from disk, after the files changed under the plan.
-    void zapomen();
+    void Zapomen();
 
     /// Makes the planned change, whole. Neprovedeno: nothing has changed (an earlier change
     /// that could not be finished also stops this one); RozpracovanoPoPotvrzeni: committed, and
@@ -91,7 +93,7 @@ private:
         qint64 cas = 0;
     };
     void Naplanuj(Zmena zmena);
-    const Zmena* Planovana(const QString& relativni) const;
+    const Zmena* planovana(const QString& relativni) const;
 
     ProgramFolder m_slozka;
     QList<Zmena> m_zmeny;
@@ -99,7 +101,7 @@ private:
     // What was read from disk, by key: the check reads the register, the change plans on it.
     mutable QHash<QString, QList<qint64>> m_casyNaDisku;
     mutable QHash<QString, std::optional<QByteArray>> m_obsahNaDisku;
-    std::optional<QByteArray> NaDisku(const QString& relativni) const;
+    std::optional<QByteArray> naDisku(const QString& relativni) const;
 };
 
 /// Finishes a change that a crash or a failed write interrupted after its commit point and

@@ -86,13 +86,13 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     const qint64 ted = Transakce::Ted();
     for (const ZapisDoEvidence::ArchivniStranka& a : zapis.archivni) {
         const QString jmeno = JmenoArchivniStranky(a.k);
-        zmena.zapis(evidence::SlozkaEvidence + u'\\' + jmeno, DoCp1250(a.text), ted);
-        zmena.kopiruj(evidence::SlozkaEvidence + u'\\' + jmeno,
+        zmena.Zapis(evidence::SlozkaEvidence + u'\\' + jmeno, DoCp1250(a.text), ted);
+        zmena.Kopiruj(evidence::SlozkaEvidence + u'\\' + jmeno,
                       evidence::SlozkaZalohy + u'\\' + jmeno);
     }
-    zmena.zapis(evidence::Stranka, DoCp1250(zapis.stranka), ted);
+    zmena.Zapis(evidence::Stranka, DoCp1250(zapis.stranka), ted);
     // The index is rewritten at every entry: its time is the time of the last registration.
-    zmena.zapis(evidence::Archiv, DoCp1250(zapis.index), ted);
+    zmena.Zapis(evidence::Archiv, DoCp1250(zapis.index), ted);
     Vypocet(zmena);
     const VysledekZapisu vysledek = zmena.Proved();
     if (!vysledek.platny()) {

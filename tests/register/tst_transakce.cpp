@@ -63,11 +63,11 @@ void TestTransakce::plannedStateIsWhatTheChangeLeaves()
     NastavCas(slozka, QStringLiteral("Zaloha/evidence-0.html"),
               QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\evidence-2.html"), "dva", Cas);
-    zmena.kopiruj(QStringLiteral("\\Evidence\\evidence-2.html"),
+    zmena.Zapis(QStringLiteral("\\Evidence\\evidence-2.html"), "dva", Cas);
+    zmena.Kopiruj(QStringLiteral("\\Evidence\\evidence-2.html"),
                   QStringLiteral("\\Zaloha\\evidence-2.html"));
-    zmena.kopiruj(QStringLiteral("\\Evidence\\chybi.html"), QStringLiteral("\\Zaloha\\x.html"));
-    zmena.smaz(QStringLiteral("\\Evidence\\EVIDENCE-1.HTML"));
+    zmena.Kopiruj(QStringLiteral("\\Evidence\\chybi.html"), QStringLiteral("\\Zaloha\\x.html"));
+    zmena.Smaz(QStringLiteral("\\Evidence\\EVIDENCE-1.HTML"));
     // Deleting page 1 ends the series there, whatever follows it.
     QCOMPARE(zmena.casyArchivu(QStringLiteral("\\Evidence")).size(), 1);
     QCOMPARE(zmena.obsah(QStringLiteral("\\Zaloha\\evidence-2.html")), QByteArray("dva"));
@@ -87,8 +87,8 @@ void TestTransakce::interruptedBeforeTheCommitChangesNothing()
     TestFolder slozka = Instalace(5);
     const Snimek predtim = Snimkuj(slozka);
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
-    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
     // Operations: two staged writes, then the journal.
     QVERIFY(!ProvedAzPred(zmena, 3));
     QVERIFY(DokonciZapisy(slozka.folder()));
@@ -99,9 +99,9 @@ void TestTransakce::interruptedAfterTheCommitIsFinished()
 {
     TestFolder slozka = Instalace(5);
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
-    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
-    zmena.smaz(QStringLiteral("\\Uloziste\\logo.jpg"));
+    zmena.Zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    zmena.Smaz(QStringLiteral("\\Uloziste\\logo.jpg"));
     // Two staged writes, the journal, one rename: stopped before the second rename.
     QVERIFY(!ProvedAzPred(zmena, 5));
     QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), QByteArray("nova"));
@@ -117,7 +117,7 @@ void TestTransakce::tornJournalIsNotObeyed()
 {
     TestFolder slozka = Instalace(5);
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
     QVERIFY(!ProvedAzPred(zmena, 3)); // staged and journal written, nothing renamed
     const QByteArray zurnal = slozka.readBytes(QStringLiteral(".zurnal/zurnal"));
     QVERIFY(zurnal.contains("Evidence"));
@@ -138,8 +138,8 @@ void TestTransakce::aMissingStagedFileCountsOnlyWhenItsTargetHoldsIt()
     TestFolder slozka = Instalace(5);
     const QByteArray stara = slozka.readBytes(QStringLiteral("Evidence/evidence.html"));
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
-    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\evidence.html"), "nova", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
     QVERIFY(!ProvedAzPred(zmena, 4)); // committed, nothing renamed
     // The staged page is gone and its target does not hold it: the change cannot be finished,
     // and the journal stays for the next attempt instead of half a change being taken as done.
@@ -185,7 +185,7 @@ void TestTransakce::aJournalKeptByAnotherProcessIsLeftAlone()
              qPrintable(duvod));
     QCOMPARE(slozka.readBytes(QStringLiteral(".zurnal/0")), QByteArray("rozepsano"));
     Transakce zmena(slozka.folder());
-    zmena.zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
+    zmena.Zapis(QStringLiteral("\\Evidence\\archiv.html"), "novy", Cas);
     QCOMPARE(zmena.Proved().stav, VysledekZapisu::Stav::Neprovedeno);
     ::kill(jiny, SIGKILL);
     ::waitpid(jiny, nullptr, 0);
