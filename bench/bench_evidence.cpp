@@ -9,6 +9,7 @@
 //       journal), against the floor of writing the files that change (page, index and their
 //       backups) once each, atomically and durably
 
+#include "InstalaceEvidence.h"
 #include "Pomery.h"
 #include "common/Obsluha.h"
 #include "common/Soubory.h"
@@ -36,9 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int ArchivnichStranek = 999;
-constexpr qint64 Posledni = 999979;
 
 // An operator who confirms the print and is asked nothing else.
 class Potvrzujici : public Obsluha {
@@ -79,21 +77,6 @@ public:
     void Zobraz(bool) override {}
 };
 
-QString Radek(qint64 serial)
-{
-    return QStringLiteral("<tr><td>") + *Sscc(serial) +
-           QStringLiteral("<td>Coop Tábor OBJ-7<td>DL 15<td>2026-12-07<td>2027-02-03<td>Eidam "
-                          "30%<td>8594001234561<td>18594001234568<td>40<td>A12<td>512,5");
-}
-
-QStringList Radky(qint64 od, qint64 pocet)
-{
-    QStringList radky;
-    for (qint64 s = od; s < od + pocet; ++s)
-        radky << Radek(s);
-    return radky;
-}
-
 void Zapis(const QString& cesta, const QByteArray& obsah, const QDateTime& cas = {})
 {
     QFile f(cesta);
@@ -103,54 +86,11 @@ void Zapis(const QString& cesta, const QByteArray& obsah, const QDateTime& cas =
         f.setFileTime(cas, QFileDevice::FileModificationTime);
 }
 
-// The installation, made once for all benchmarks of this file.
-struct Instalace {
-    QTemporaryDir adresar;
-    ProgramFolder slozka{adresar.path()};
-    QString cesta(const QString& relativni) const { return adresar.filePath(relativni); }
-
-    Instalace()
-    {
-        QDir koren(adresar.path());
-        koren.mkpath(QStringLiteral("Evidence"));
-        koren.mkpath(QStringLiteral("Zaloha"));
-        koren.mkpath(QStringLiteral("Uloziste/Kody"));
-        Zapis(cesta(QStringLiteral("Uloziste/logo.jpg")), QByteArray(6288, '\x5A'));
-        // The database and its backup from the last exit.
-        for (const char* soubor : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"}) {
-            const QString jmeno = QString::fromLatin1(soubor);
-            Zapis(cesta(jmeno), soubor);
-            Zapis(cesta(QStringLiteral("Zaloha/") + jmeno.left(1).toUpper() + jmeno.mid(1)),
-                  soubor);
-        }
-        QString index = QStringLiteral("<title>Archiv evidence</title>");
-        QString stranka = HlavickaStranky(QStringLiteral("archiv.html"));
-        // Block by block, so that no more than one page is in memory.
-        for (qint64 k = 0; k <= ArchivnichStranek; ++k) {
-            const qint64 od = k == 0 ? 1 : 1000 * k;
-            const qint64 po = k == ArchivnichStranek ? Posledni + 1 : 1000 * (k + 1);
-            const ZapisDoEvidence zapis = ZapisRadky(stranka, index, Radky(od, po - od), od);
-            for (const ZapisDoEvidence::ArchivniStranka& a : zapis.archivni) {
-                const QByteArray obsah = DoCp1250(a.text);
-                const QDateTime cas =
-                    QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC).addSecs(a.k * 3600);
-                Zapis(cesta(QStringLiteral("Evidence/") + JmenoArchivniStranky(a.k)), obsah, cas);
-                Zapis(cesta(QStringLiteral("Zaloha/") + JmenoArchivniStranky(a.k)), obsah, cas);
-            }
-            stranka = zapis.stranka;
-            index = zapis.index;
-        }
-        Zapis(cesta(QStringLiteral("Evidence/evidence.html")), DoCp1250(stranka));
-        Zapis(cesta(QStringLiteral("Evidence/archiv.html")), DoCp1250(index));
-        if (Vypocet(slozka).stav != VysledekZapisu::Stav::Provedeno)
-            qFatal("cannot seal the register");
-    }
-};
+using Instalace = InstalaceEvidence;
 
 Instalace& Sdilena()
 {
-    static Instalace instalace;
-    return instalace;
+    return SdilenaInstalaceEvidence();
 }
 
 // The files a registration changes, to put them back between runs.
@@ -258,7 +198,7 @@ void B8_Zapis(benchmark::State& state)
     ZadnyProhlizec web;
     NahledTisku nahled(web);
     OvladaniEvidence evidence(i.slozka, obsluha, nahled, web, QString());
-    const QStringList radky = Radky(Posledni + 1, 20);
+    const QStringList radky = RadkyEvidence(Posledni + 1, 20);
     for (auto _ : state) {
         qint32 poradi = Posledni + 1;
         if (!evidence.PotvrdTisk(20, radky, 1, poradi)) {
@@ -282,7 +222,7 @@ void B8_Floor(benchmark::State& state)
         NahledTisku nahled(web);
         OvladaniEvidence evidence(i.slozka, obsluha, nahled, web, QString());
         qint32 poradi = Posledni + 1;
-        evidence.PotvrdTisk(20, Radky(Posledni + 1, 20), 1, poradi);
+        evidence.PotvrdTisk(20, RadkyEvidence(Posledni + 1, 20), 1, poradi);
     }
     const Zmenene zapsane(i);
     puvodni.Vrat();

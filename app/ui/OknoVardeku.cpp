@@ -1,4 +1,5 @@
 #include "app/ui/OknoVardeku.h"
+#include "app/ui/OknoHledani.h"
 
 #include "app/ui/ProhlizecWebEngine.h"
 #include "ui/Rozvrzeni.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWebEngineView>
 #include <algorithm>
@@ -127,6 +129,21 @@ OknoVardeku::OknoVardeku(HlavniOkno& logika, ProhlizecWebEngine& web, QWidget* r
             [this] { Bezpecne([this] { m_logika.StrankaNactena(); }); });
     connect(qApp, &QApplication::focusChanged, this, &OknoVardeku::FokusZmenen);
     qApp->installEventFilter(this);
+}
+
+void OknoVardeku::UkazHledani()
+{
+    if (!m_oknoHledani) {
+        m_oknoHledani = new OknoHledani(m_logika.hledani(), this);
+        // A unit shown from the results comes up in this window's browser.
+        connect(&m_logika.hledani(), &HledaniVEvidenci::Ukazano, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
+    m_oknoHledani->show();
+    m_oknoHledani->raise();
+    m_oknoHledani->activateWindow();
 }
 
 OknoVardeku::~OknoVardeku()
@@ -250,9 +267,17 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFlat(true);
     m_frame1->resize(sirkaSloupce, 38);
-    tlacitko(TlacitkoOkna::Skrtnout, {0, 16, 100, 22}, m_frame1);
-    tlacitko(TlacitkoOkna::Aktualni, {106, 16, 100, 22}, m_frame1);
-    tlacitko(TlacitkoOkna::Archiv, {212, 16, 100, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Skrtnout, {0, 16, 70, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Aktualni, {74, 16, 70, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Archiv, {148, 16, 60, 22}, m_frame1);
+    // The register search opens a window of its own, beside the main one (also Ctrl+F).
+    auto* hledat = new QPushButton(QStringLiteral("Hledat v evidenci"), m_frame1);
+    hledat->setObjectName(QStringLiteral("HledatVEvidenci"));
+    hledat->setGeometry(212, 16, 100, 22);
+    hledat->setToolTip(QStringLiteral("Klávesová zkratka: Ctrl+F"));
+    connect(hledat, &QPushButton::clicked, this, &OknoVardeku::UkazHledani);
+    auto* zkratka = new QShortcut(QKeySequence::Find, this);
+    connect(zkratka, &QShortcut::activated, this, &OknoVardeku::UkazHledani);
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->resize(sirkaSloupce, 28);

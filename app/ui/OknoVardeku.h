@@ -15,6 +15,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class OknoHledani;
 class ProhlizecWebEngine;
 class QtObsluha;
 
@@ -35,6 +36,9 @@ public:
     /// Runs an event handler of the logic; when it ends the program, the window closes
     /// without writing anything more.
     void Bezpecne(const std::function<void()>& obsluha);
+
+    /// "Hledat v evidenci" (Ctrl+F): shows the search window.
+    void UkazHledani();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -65,6 +69,7 @@ private:
     QFrame* m_picture1 = nullptr;
     QProgressBar* m_prubeh = nullptr;
     QTimer* m_timer1 = nullptr;
+    OknoHledani* m_oknoHledani = nullptr;
     bool m_vykresluji = false;
     bool m_konci = false;
 };

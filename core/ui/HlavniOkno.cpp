@@ -15,7 +15,8 @@ HlavniOkno::HlavniOkno(const ProgramFolder& slozka, Obsluha& obsluha, Prohlizec&
                        SluzbyPlochy sluzby, Hodiny hodiny, QString programSoubor, QObject* rodic)
     : QObject(rodic), m_slozka(slozka), m_obsluha(obsluha), m_web(webTisk),
       m_sluzby(std::move(sluzby)), m_hodiny(hodiny), m_formular(obsluha, std::move(hodiny)),
-      m_nahled(webTisk), m_evidence(slozka, obsluha, m_nahled, webTisk, std::move(programSoubor))
+      m_nahled(webTisk), m_evidence(slozka, obsluha, m_nahled, webTisk, std::move(programSoubor)),
+      m_hledani(slozka, obsluha, m_nahled, webTisk)
 {
     connect(&m_nahled, &NahledTisku::Vytisknuto, this, &HlavniOkno::SpustPotvrzeni);
 }

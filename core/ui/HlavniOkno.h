@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "database/Zaznamy.h"
 #include "ui/FormularUlohy.h"
+#include "ui/HledaniVEvidenci.h"
 #include "ui/NahledTisku.h"
 #include "ui/OvladaniEvidence.h"
 #include "ui/Prohlizec.h"
@@ -39,6 +40,8 @@ public:
     FormularUlohy& formular() { return m_formular; }
     NahledTisku& nahled() { return m_nahled; }
     OvladaniEvidence& evidence() { return m_evidence; }
+    /// The search window "Hledat v evidenci" (Ctrl+F).
+    HledaniVEvidenci& hledani() { return m_hledani; }
     const Databaze& databaze() const { return m_db; }
     /// PoradoveCislo: the serial the next logistic unit receives.
     qint32 poradoveCislo() const { return m_poradoveCislo; }
@@ -107,6 +110,7 @@ private:
     FormularUlohy m_formular;
     NahledTisku m_nahled;
     OvladaniEvidence m_evidence;
+    HledaniVEvidenci m_hledani;
     Databaze m_db;
     qint32 m_poradoveCislo = 1;
     VysledekTisku m_tisk;

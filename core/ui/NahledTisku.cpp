@@ -122,6 +122,18 @@ void NahledTisku::StrankaNactena()
             m_web.SpustSkript(SkriptZvyrazneni(m_zvyraznitRadku));
         m_zvyraznitRadku = 0;
     }
+    if (m_zvyraznenyRadek >= 0) {
+        m_web.SpustSkript(SkriptZvyrazneniRadku(m_zvyraznenyRadek));
+        m_zvyraznenyRadek = -1;
+    }
+}
+
+QString SkriptZvyrazneniRadku(int radek)
+{
+    return QStringLiteral("(function(t){ var r = t && t.rows[") + QString::number(radek) +
+           QStringLiteral("]; if(!r) return; r.style.color = 'green'; r.style.background = "
+                          "'#FFFF80'; r.scrollIntoView({block: 'center'}) "
+                          "})(document.getElementsByTagName('table')[0])");
 }
 
 QString SkriptZvyrazneni(int radku)

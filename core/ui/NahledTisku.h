@@ -87,6 +87,13 @@ public:
     void Priblizeni();
     /// The register to be shown next highlights its last rows.
     void NastavZvyrazneni(int radku) { m_zvyraznitRadku = radku; }
+    /// The register page shown next highlights its table row radek (header rows counted)
+    /// and scrolls it into view, as a found unit is shown.
+    void NastavZvyraznenyRadek(int radek)
+    {
+        m_zvyraznitRadku = 0;
+        m_zvyraznenyRadek = radek;
+    }
     /// The browser has loaded a page: layout, scrolling to the end and highlighting of rows
     /// the register asked for.
     void StrankaNactena();
@@ -109,7 +116,12 @@ private:
     bool m_formularPovolen = true;
     bool m_sDialogem = false;
     int m_zvyraznitRadku = 0;
+    int m_zvyraznenyRadek = -1;
 };
+
+/// The script that colours row radek of the page's first table like SkriptZvyrazneni and
+/// scrolls it to the middle of the view.
+QString SkriptZvyrazneniRadku(int radek);
 
 /// The script that colours the last rows of the page's first table green on light yellow.
 QString SkriptZvyrazneni(int radku);
