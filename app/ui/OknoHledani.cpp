@@ -99,7 +99,7 @@ OknoHledani::OknoHledani(HledaniVEvidenci& logika, QWidget* rodic)
     connect(m_csv, &QPushButton::clicked, this, [this] { Uloz(true); });
     connect(m_prehled, &QPushButton::clicked, this, [this] { Uloz(false); });
     connect(m_tabulka, &QTableWidget::cellDoubleClicked, this,
-            [this](int radek, int) { m_logika.Ukaz(radek); });
+            [this](int radekTabulky, int) { m_logika.Ukaz(radekTabulky); });
     connect(&m_logika, &HledaniVEvidenci::Zmeneno, this, &OknoHledani::Vykresli);
     Vykresli();
 }

@@ -187,7 +187,7 @@ void OknoVardeku::VytvorOvladaciPrvky()
         auto* b = new QPushButton(rodic ? rodic : this);
         b->setObjectName(QStringLiteral("Command%1").arg(static_cast<int>(t)));
         b->setGeometry(misto);
-        m_tlacitka[static_cast<int>(t)] = b;
+        m_tlacitka[static_cast<size_t>(t)] = b;
         return b;
     };
 
@@ -223,16 +223,17 @@ void OknoVardeku::VytvorOvladaciPrvky()
     const std::array<Radek, 3> radky = {{{Pole::PosunDodani, Popisek::Dodani, 194},
                                          {Pole::PosunVyroby, Popisek::Vyroba, 224},
                                          {Pole::PosunTrvanlivosti, Popisek::Trvanlivost, 254}}};
-    const std::array<std::pair<Pole, const char*>, 3> data = {{{Pole::DatumDodani, "Text10"},
-                                                               {Pole::DatumVyroby, "Text8"},
-                                                               {Pole::DatumTrvanlivosti, "Text9"}}};
+    const std::array<std::pair<Pole, const char*>, 3> datumy = {
+        {{Pole::DatumDodani, "Text10"},
+         {Pole::DatumVyroby, "Text8"},
+         {Pole::DatumTrvanlivosti, "Text9"}}};
     const char* jmenaOffsetu[] = {"Text5", "Text3", "Text7"};
     const char* jmenaPopisku[] = {"Label5", "Label4", "Label9"};
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < 3; ++k) {
         popisek(radky[k].popisek, jmenaPopisku[k], {levyOkraj, radky[k].y + 3, sloupecPoli, 20});
         text(radky[k].pole, jmenaOffsetu[k], {x, radky[k].y, 44, 24});
-        text(data[k].first, data[k].second, {x + 48, radky[k].y, 88, 24});
-        for (int i = 0; i < 3; ++i) {
+        text(datumy[k].first, datumy[k].second, {x + 48, radky[k].y, 88, 24});
+        for (size_t i = 0; i < 3; ++i) {
             auto* l = new QLabel(this);
             l->setObjectName(QStringLiteral("Label16_%1").arg(k + 3 * i));
             // A click on the words goes into the row's offset field.
@@ -406,8 +407,8 @@ void OknoVardeku::Vykresli()
                                       : k == 1 ? Pole::DatumVyroby
                                                : Pole::DatumTrvanlivosti);
         int x = datum->geometry().right() + 6;
-        for (int i = 0; i < 3; ++i) {
-            QLabel* l = m_slova[k][i];
+        for (qsizetype i = 0; i < 3; ++i) {
+            QLabel* l = m_slova[static_cast<size_t>(k)][static_cast<size_t>(i)];
             if (l->text() != casti[i]) {
                 l->setText(casti[i]);
                 l->adjustSize();
@@ -535,10 +536,10 @@ bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
                 return true;
             }
         }
-        for (int k = 0; k < 3; ++k) {
-            for (int i = 0; i < 3; ++i) {
+        for (size_t k = 0; k < 3; ++k) {
+            for (size_t i = 0; i < 3; ++i) {
                 if (m_slova[k][i] == objekt && m_logika.nahled().formularPovolen()) {
-                    Bezpecne([&] { m_logika.formular().KlikNaSlova(k + 3 * i); });
+                    Bezpecne([&] { m_logika.formular().KlikNaSlova(static_cast<int>(k + 3 * i)); });
                     return true;
                 }
             }

@@ -53,7 +53,7 @@ private:
     QLineEdit* Text(Pole pole) const;
     Pole PoleWidgetu(const QWidget* widget) const;
     void FokusZmenen(QWidget* stary, QWidget* novy);
-    QPushButton* B(TlacitkoOkna t) const { return m_tlacitka.at(static_cast<int>(t)); }
+    QPushButton* B(TlacitkoOkna t) const { return m_tlacitka.at(static_cast<size_t>(t)); }
 
     HlavniOkno& m_logika;
     ProhlizecWebEngine& m_web;

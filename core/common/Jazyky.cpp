@@ -6,7 +6,7 @@ namespace {
 std::array<QString, 16> Popisky(std::initializer_list<const char16_t*> texty)
 {
     std::array<QString, 16> popisky;
-    int i = 1;
+    size_t i = 1;
     for (const char16_t* text : texty)
         popisky[i++] = QString::fromUtf16(text);
     return popisky;

@@ -146,7 +146,7 @@ QString SablonaEtikety(const UdajeEtikety& u)
     const Vyrobek& v = u.vyrobek;
     const bool staryTyp = u.typ == StaryTyp;
     const Jazyk& jazyk = JazykPodleIndexu(u.typ);
-    const auto popisek = [&jazyk](int cislo) { return jazyk.popisky[cislo]; };
+    const auto popisek = [&jazyk](size_t cislo) { return jazyk.popisky[cislo]; };
     const bool jedinaOJ = v.pocet == 1;
     const bool cista = v.brutto == 0;
     const DruhData druh = DruhDataVyrobku(v);
@@ -198,7 +198,7 @@ QString SablonaEtikety(const UdajeEtikety& u)
         nahrad(QStringLiteral("%sdn%"), StaryPopisekData(druh));
     } else {
         nahrad(QStringLiteral("%vaha%"), cista ? popisek(10) : popisek(11));
-        nahrad(QStringLiteral("%sdn%"), popisek(CisloPopiskuData(druh)));
+        nahrad(QStringLiteral("%sdn%"), popisek(static_cast<size_t>(CisloPopiskuData(druh))));
     }
     nahrad(QStringLiteral("%vk%"), cista ? QStringLiteral("3102") : QStringLiteral("3302"));
     nahrad(QStringLiteral("%dn%"), KodAi(AiDruhu(druh)));

@@ -145,8 +145,8 @@ FormularUlohy::FormularUlohy(Obsluha& obsluha, Hodiny hodiny, QObject* rodic)
     L(Popisek::Obnovit) = {u"Obnovit"_s, u"Klávesová zkratka: F5"_s, true};
     L(Popisek::VysvetleniPoctu).text = u"?"_s;
 
-    for (int k = 0; k < 3; ++k)
-        m_slova[k].slova = SlovaOffsetu(QString());
+    for (SlovaRadku& slova : m_slova)
+        slova.slova = SlovaOffsetu(QString());
     m_razitko = Dnes().toString(FormatRazitka);
 
     m_animace.setInterval(100);
@@ -166,7 +166,7 @@ const StavPole& FormularUlohy::pole(Pole pole) const
 
 const StavPopisku& FormularUlohy::popisek(Popisek popisek) const
 {
-    return m_popisky.at(static_cast<int>(popisek));
+    return m_popisky.at(static_cast<size_t>(popisek));
 }
 
 const Vyrobek* FormularUlohy::ZvolenyVyrobek() const
@@ -510,7 +510,7 @@ void FormularUlohy::ZajistiCislo(Pole offset)
 
 void FormularUlohy::VyplnTextove(Pole offset, int radek)
 {
-    m_slova[radek].slova = SlovaOffsetu(P(offset).text);
+    m_slova.at(static_cast<size_t>(radek)).slova = SlovaOffsetu(P(offset).text);
     m_zmeneno = true;
 }
 
@@ -674,7 +674,7 @@ void FormularUlohy::KlikNaSlova(int i)
     Davka davka(*this);
     static constexpr std::array<Pole, 3> radky = {Pole::PosunDodani, Pole::PosunVyroby,
                                                   Pole::PosunTrvanlivosti};
-    const Pole pole = radky[((i % 3) + 3) % 3];
+    const Pole pole = radky[static_cast<size_t>(((i % 3) + 3) % 3)];
     if (P(pole).viditelne)
         PozadujFokus(pole);
 }
@@ -711,7 +711,7 @@ void FormularUlohy::TikAnimace()
 {
     Davka davka(*this);
     m_faze = (m_faze + 1) % 6;
-    L(Popisek::VysvetleniPoctu).text = FazeAnimace[m_faze];
+    L(Popisek::VysvetleniPoctu).text = FazeAnimace[static_cast<size_t>(m_faze)];
     m_zmeneno = true;
 }
 
@@ -747,7 +747,7 @@ void FormularUlohy::Odvod()
     zastupce(Popisek::ZastupceSarze, Pole::Sarze);
     const std::array<Pole, 3> radky = {Pole::PosunDodani, Pole::PosunVyroby,
                                        Pole::PosunTrvanlivosti};
-    for (int k = 0; k < 3; ++k)
+    for (size_t k = 0; k < 3; ++k)
         m_slova[k].viditelne = P(radky[k]).viditelne && m_fokus != radky[k];
 }
 

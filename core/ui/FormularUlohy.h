@@ -125,7 +125,7 @@ public:
     const StavPole& pole(Pole pole) const;
     const StavPopisku& popisek(Popisek popisek) const;
     /// Word box 0 delivery, 1 production, 2 durability.
-    const SlovaRadku& slova(int radek) const { return m_slova.at(radek); }
+    const SlovaRadku& slova(int radek) const { return m_slova.at(static_cast<size_t>(radek)); }
     /// The durability row with its frame shapes.
     bool radekTrvanlivosti() const { return m_radekTrvanlivosti; }
     const QList<PolozkaOdberatele>& seznamOdberatelu() const { return m_seznamOdberatelu; }
@@ -196,9 +196,9 @@ private:
     };
     class Davka;
 
-    StavPole& P(Pole pole) { return m_pole.at(static_cast<int>(pole)); }
-    const StavPole& P(Pole pole) const { return m_pole.at(static_cast<int>(pole)); }
-    StavPopisku& L(Popisek popisek) { return m_popisky.at(static_cast<int>(popisek)); }
+    StavPole& P(Pole pole) { return m_pole.at(static_cast<size_t>(pole)); }
+    const StavPole& P(Pole pole) const { return m_pole.at(static_cast<size_t>(pole)); }
+    StavPopisku& L(Popisek popisek) { return m_popisky.at(static_cast<size_t>(popisek)); }
     QDateTime Ted() const { return m_hodiny(); }
     QDate Dnes() const { return Ted().date(); }
     const Vyrobek* ZvolenyVyrobek() const;

@@ -57,7 +57,7 @@ public:
     /// What one button shows and whether it can be pressed.
     const StavTlacitka& tlacitko(TlacitkoOkna t) const
     {
-        return m_tlacitka.at(static_cast<int>(t));
+        return m_tlacitka.at(static_cast<size_t>(t));
     }
     /// Whether the job form's fields and lists take input (and their captions look normal).
     bool formularPovolen() const { return m_formularPovolen; }
@@ -108,7 +108,7 @@ signals:
 
 private:
     void NastavPovoleni(std::initializer_list<TlacitkoOkna> tlacitka, bool povoleno);
-    StavTlacitka& T(TlacitkoOkna t) { return m_tlacitka.at(static_cast<int>(t)); }
+    StavTlacitka& T(TlacitkoOkna t) { return m_tlacitka.at(static_cast<size_t>(t)); }
 
     Prohlizec& m_web;
     StavNahledu m_stav = StavNahledu::Priprava;
