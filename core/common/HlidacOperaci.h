@@ -28,6 +28,18 @@ struct UdalostSouboru {
     bool naDisk = false; ///< a write that is flushed before it returns
     bool novy = false;   ///< a write that puts a new file in place by a rename (the old one stays
                          ///< whole until then) rather than writing over the existing one
+
+    /// A write of obsah to cesta, as the fields above describe it.
+    static UdalostSouboru Zapisu(const QString& cesta, const QByteArray& obsah, qint64 cas,
+                                 bool naDisk, bool novy)
+    {
+        UdalostSouboru u{OperaceSouboru::Zapis, cesta, {}};
+        u.obsah = &obsah;
+        u.cas = cas;
+        u.naDisk = naDisk;
+        u.novy = novy;
+        return u;
+    }
 };
 
 /// Test hook: called before every operation the file door makes on the disk. Returning 0 lets

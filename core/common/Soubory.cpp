@@ -66,11 +66,7 @@ VysledekSouboru ZapisSoubor(const ProgramFolder& slozka, const QString& relativn
                             const QByteArray& obsah)
 {
     const QString cesta = slozka.cesta(relativni);
-    UdalostSouboru udalost{OperaceSouboru::Zapis, cesta, {}};
-    udalost.obsah = &obsah;
-    udalost.naDisk = true;
-    udalost.novy = true;
-    if (!OhlasOperaci(udalost))
+    if (!OhlasOperaci(UdalostSouboru::Zapisu(cesta, obsah, -1, true, true)))
         return Chyba(cesta);
     QSaveFile soubor(cesta); // writes a temporary file, flushes it to disk, renames it
     const auto neuspech = [&] {

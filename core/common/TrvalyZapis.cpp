@@ -63,11 +63,7 @@ bool ZapisVse(int fd, const char* data, qsizetype zbyva)
 VysledekSouboru ZapisSCasem(const QString& absolutniCesta, const QByteArray& obsah,
                             qint64 casZapisu, bool naDisk)
 {
-    UdalostSouboru udalost{OperaceSouboru::Zapis, absolutniCesta, {}};
-    udalost.obsah = &obsah;
-    udalost.cas = casZapisu;
-    udalost.naDisk = naDisk;
-    if (!OhlasOperaci(udalost))
+    if (!OhlasOperaci(UdalostSouboru::Zapisu(absolutniCesta, obsah, casZapisu, naDisk, false)))
         return Chyba(absolutniCesta);
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
