@@ -6,8 +6,8 @@
 //       every bitmap with ZXing, against the job that includes them: at most 10 % of the job
 //       without them is 0.1 / 1.1 of the job with them
 
+#include "AutomatickaObsluha.h"
 #include "Pomery.h"
-#include "common/Obsluha.h"
 #include "label/CteniKodu.h"
 #include "label/Gs1.h"
 #include "label/PravidlaGs1.h"
@@ -26,20 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// An operator who is never asked anything in these jobs.
-class TichaObsluha : public Obsluha {
-public:
-    Tlacitko Zprava(const QString&, const QString&, Ikona, Tlacitka) override
-    {
-        return Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        return {};
-    }
-};
 
 Databaze Databaze1()
 {
@@ -65,7 +51,8 @@ struct Zakazka {
     QTemporaryDir adresar;
     ProgramFolder slozka{adresar.path()};
     Databaze db = Databaze1();
-    TichaObsluha obsluha;
+    // Never asked anything in these jobs; keeps no record, so the loop measures the job alone.
+    AutomatickaObsluha obsluha = AutomatickaObsluha().Nezaznamenava();
     UdajeFormulare f;
 
     Zakazka()

@@ -156,10 +156,10 @@ FrmPrompt::FrmPrompt(Obsluha& obsluha, ProgramFolder slozka, QWidget* rodic)
 }
 
 void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
-                        const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                        const QString& vychoziOdpoved, RezimDotazu rezim, bool stornoUkoncuje,
                         const QString& napoveda)
 {
-    const bool heslo = rezim == HesloKDatabazi || rezim == HesloKEvidenci;
+    const bool heslo = rezim == RezimDotazu::HesloDatabaze || rezim == RezimDotazu::HesloEvidence;
     const bool sNapovedou = !napoveda.isEmpty();
     m_vysledek.clear();
     m_napoveda = napoveda;
@@ -188,10 +188,10 @@ void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
     btnHelp->setVisible(sNapovedou);
     btnOK->setEnabled(!vychoziOdpoved.isEmpty());
     btnCancel->setText(stornoUkoncuje ? QStringLiteral("Ukončit") : QStringLiteral("Storno"));
-    shpKeyBlue->setVisible(rezim == HesloKDatabazi);
-    imgKeyBlue->setVisible(rezim == HesloKDatabazi);
-    shpKeyRed->setVisible(rezim == HesloKEvidenci);
-    imgKeyRed->setVisible(rezim == HesloKEvidenci);
+    shpKeyBlue->setVisible(rezim == RezimDotazu::HesloDatabaze);
+    imgKeyBlue->setVisible(rezim == RezimDotazu::HesloDatabaze);
+    shpKeyRed->setVisible(rezim == RezimDotazu::HesloEvidence);
+    imgKeyRed->setVisible(rezim == RezimDotazu::HesloEvidence);
 
     setFixedSize(px(VnitrniSirka), h + px(VyskaPodOtazkou));
 
@@ -202,8 +202,8 @@ void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
 }
 
 QString FrmPrompt::ZadejHodnotu(const QString& otazka, const QString& titulek,
-                                const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
-                                const QString& napoveda)
+                                const QString& vychoziOdpoved, RezimDotazu rezim,
+                                bool stornoUkoncuje, const QString& napoveda)
 {
     Priprav(otazka, titulek, vychoziOdpoved, rezim, stornoUkoncuje, napoveda);
     // Esc and the close box reject without touching the result, so it stays empty.

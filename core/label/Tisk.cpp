@@ -121,7 +121,7 @@ std::optional<double> Uloha::HmotnostNetto()
                              Ikona::Zadna);
         const QString odpoved = k.obsluha.ZadejHodnotu(
             QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
-            QStringLiteral("Hmotnost"), QString(), ProstyDotaz, false, QString());
+            QStringLiteral("Hmotnost"), QString(), RezimDotazu::ProstyDotaz, false, QString());
         hmotnost = CiselnyPrefix(QString(odpoved).replace(u',', u'.'));
         if (hmotnost >= 0 && hmotnost <= 2000)
             return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
@@ -254,7 +254,7 @@ VysledekTisku Uloha::Proved()
     const bool jedinaOJ = v.pocet == 1;
     const bool cista = v.brutto == 0;
     const AiData aiData = AiDruhu(DruhDataVyrobku(v));
-    const bool ai90 = (typ == StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
+    const bool ai90 = (typ == IndexJazyka::StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
     const QString radekZakaznik = QStringLiteral("<td>") + HtmlText(o.nazev) + u' ' +
                                   HtmlText(f.objednavka) + QStringLiteral("<td>") +
                                   HtmlText(f.dodaciList) + QStringLiteral("<td>") +
