@@ -4,6 +4,7 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "common/Jazyky.h"
 #include "common/Text1250.h"
 #include "database/SouborVyrobku.h"
@@ -20,40 +21,18 @@ namespace {
 
 const QDate dnes(2026, 12, 5);
 
-enum Vyrobky { Eidam, Sunka, Smesna, Maslo, Dort, EidamAnglicky };
-enum Odberatele { Coop, Tesco, Stary, CoopBezAi90 };
-
-Databaze Vzor()
-{
-    Databaze db;
-    db.vyrobky = {
-        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
-        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
-        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
-        NovyVyrobek("Máslo 250 g", "8594001234592", "18594001234599", 5.0f, 0, true, 100),
-        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
-        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
-                    IndexJazyka::Anglicky),
-    };
-    db.vyrobky[Smesna].heterogenni = true;
-    db.odberatele = {{"", IndexJazyka::Cesky, true, "Coop Tábor"},
-                     {"", IndexJazyka::Anglicky, false, "Tesco UK"},
-                     {"", IndexJazyka::StaryTyp, true, "Jednota"},
-                     {"", IndexJazyka::Cesky, false, "Albert"}};
-    db.nastaveni.hmotnostPalety = 25;
-    db.nastaveni.etiketNaPaletu = 1;
-    db.nastaveni.maxJednotek = 20;
-    db.nastaveni.desetinnaMista = 2;
-    db.nastaveni.vychoziJazyk = IndexJazyka::Cesky;
-    return db;
-}
+using namespace VzorovyVyrobek;
+using namespace VzorovyOdberatel;
+// The customers as these tests use them: of the old label type, and Czech without AI 90.
+constexpr int Stary = Jednota;
+constexpr int CoopBezAi90 = Albert;
 
 UdajeFormulare Formular(int vyrobek = Eidam, int odberatel = Coop)
 {
     UdajeFormulare f;
     f.vyrobek = vyrobek;
     f.odberatel = odberatel;
-    f.textVyrobku = Vzor().vyrobky[vyrobek].nazev;
+    f.textVyrobku = VzoroveZaznamy().vyrobky[vyrobek].nazev;
     f.sarze = QStringLiteral("A12");
     f.objednavka = QStringLiteral("OBJ-7");
     f.dodaciList = QStringLiteral("DL 15");
@@ -66,7 +45,7 @@ UdajeFormulare Formular(int vyrobek = Eidam, int odberatel = Coop)
 struct Beh {
     TestFolder slozka;
     ScriptedObsluha obsluha;
-    Databaze db = Vzor();
+    Databaze db = VzoroveZaznamy();
     qint32 poradi = 41;
 
     Beh() { slozka.mkdir(QStringLiteral("Uloziste/Kody")); }

@@ -1,5 +1,8 @@
 #include "VzorovaDatabaze.h"
 
+#include "TestDatabaze.h"
+#include "common/Jazyky.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +24,36 @@ QByteArray Precti(const QString& cesta)
 }
 
 } // namespace
+
+Databaze VzoroveZaznamy()
+{
+    Databaze db;
+    db.vyrobky = {
+        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
+        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
+        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
+        NovyVyrobek("Máslo 250 g", "8594001234592", "18594001234599", 5.0f, 0, true, 100),
+        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
+        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
+                    IndexJazyka::Anglicky),
+        // The longest name a product may have.
+        NovyVyrobek("Eidam 30% plátky 100 g karton 10", "8594001234561", "18594001234568", 12.0f,
+                    60, false, 40),
+    };
+    db.vyrobky[VzorovyVyrobek::Smesna].heterogenni = true;
+    db.odberatele = {{"", IndexJazyka::Cesky, true, "Coop Tábor"},
+                     {"", IndexJazyka::Anglicky, false, "Tesco UK"},
+                     {"", IndexJazyka::StaryTyp, true, "Jednota"},
+                     {"", IndexJazyka::Cesky, false, "Albert"},
+                     // The longest name a customer may have.
+                     {"", IndexJazyka::Cesky, true, "Zemědělské družstvo Vysočina a.s"}};
+    db.nastaveni.hmotnostPalety = 25;
+    db.nastaveni.etiketNaPaletu = 1;
+    db.nastaveni.maxJednotek = 20;
+    db.nastaveni.desetinnaMista = 2;
+    db.nastaveni.vychoziJazyk = IndexJazyka::Cesky;
+    return db;
+}
 
 const QStringList& SouboryVzoroveDatabaze()
 {

@@ -6,6 +6,7 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "app/ui/ProhlizecWebEngine.h"
 #include "common/Jazyky.h"
 #include "label/Gs1.h"
@@ -47,36 +48,8 @@ constexpr double NejmensiKlid = 10;
 constexpr int NejvicModuluPlneSirky = 250;
 constexpr double SirkaDlouhehoKodu = 123.0;
 
-enum Vyrobky { Eidam, Sunka, Smesna, Dort, EidamAnglicky, EidamPlatky };
-enum Odberatele { Coop, Tesco, Jednota, Albert, Druzstvo };
-
-Databaze Vzor()
-{
-    Databaze db;
-    db.vyrobky = {
-        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
-        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
-        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
-        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
-        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
-                    IndexJazyka::Anglicky),
-        // The longest name a product may have.
-        NovyVyrobek("Eidam 30% plátky 100 g karton 10", "8594001234561", "18594001234568", 12.0f,
-                    60, false, 40),
-    };
-    db.vyrobky[Smesna].heterogenni = true;
-    db.odberatele = {{"", IndexJazyka::Cesky, true, "Coop Tábor"},
-                     {"", IndexJazyka::Anglicky, false, "Tesco UK"},
-                     {"", IndexJazyka::StaryTyp, true, "Jednota"},
-                     {"", IndexJazyka::Cesky, false, "Albert"},
-                     // The longest name a customer may have.
-                     {"", IndexJazyka::Cesky, true, "Zemědělské družstvo Vysočina a.s"}};
-    db.nastaveni.hmotnostPalety = 25;
-    db.nastaveni.maxJednotek = 20;
-    db.nastaveni.desetinnaMista = 2;
-    db.nastaveni.vychoziJazyk = IndexJazyka::Cesky;
-    return db;
-}
+using namespace VzorovyVyrobek;
+using namespace VzorovyOdberatel;
 
 // The SSCC of the k-th unit of the job, from 0.
 QString SsccJednotky(int k)
@@ -193,7 +166,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
         QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
     const ProgramFolder program = slozka.folder();
 
-    Databaze db = Vzor();
+    Databaze db = VzoroveZaznamy();
     db.nastaveni.etiketNaPaletu = static_cast<quint8>(etiketNaPaletu);
     UdajeFormulare f;
     f.vyrobek = vyrobek;
