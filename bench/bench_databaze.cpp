@@ -6,7 +6,7 @@
 #include "Pomery.h"
 #include "VelkaDatabaze.h"
 
-#include "common/Obsluha.h"
+#include "AutomatickaObsluha.h"
 #include "common/Text1250.h"
 #include "database/NactiDatabazi.h"
 #include "label/Gs1.h"
@@ -20,23 +20,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// An operator who must never be asked: any question fails the benchmark.
-class TichaObsluha : public Obsluha {
-public:
-    Tlacitko Zprava(const QString& text, const QString&, Ikona, Tlacitka) override
-    {
+// An operator who must never be asked: any question fails the benchmark. It cancels what it
+// is asked, and says what it was asked in the log.
+AutomatickaObsluha TichaObsluha()
+{
+    AutomatickaObsluha obsluha;
+    obsluha.OdpovidejJinak(Tlacitko::Storno).Hlasi([](const QString& text) {
         qWarning("%s", qPrintable(text));
-        otazek++;
-        return Tlacitko::Storno;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        otazek++;
-        return {};
-    }
-    int otazek = 0;
-};
+    });
+    return obsluha;
+}
 
 QString Gtin(qint64 zaklad)
 {
@@ -96,7 +89,7 @@ const QString& SlozkaDatabaze()
         zapis(u"odberatele.txt"_s, SpojRadky(odberatele));
         zapis(u"prepinace.txt"_s, prepinace);
         // Sealed as after an editor save, so that every load below asks nothing.
-        TichaObsluha obsluha;
+        AutomatickaObsluha obsluha = TichaObsluha();
         NactiDatabazi(ProgramFolder(slozka.path()), obsluha, true);
         return slozka.path();
     }();
@@ -108,12 +101,12 @@ namespace {
 void B3_NactiDatabazi(benchmark::State& state)
 {
     const ProgramFolder slozka(SlozkaDatabaze());
-    TichaObsluha obsluha;
+    AutomatickaObsluha obsluha = TichaObsluha();
     for (auto _ : state) {
         const Databaze db = NactiDatabazi(slozka, obsluha, false);
         benchmark::DoNotOptimize(db.vyrobky.constData());
     }
-    if (obsluha.otazek > 0)
+    if (obsluha.otazek() > 0)
         state.SkipWithError("the loader asked the operator");
 }
 BENCHMARK(B3_NactiDatabazi);

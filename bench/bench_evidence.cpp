@@ -10,8 +10,8 @@
 //       backups) once each, atomically and durably
 
 #include "InstalaceEvidence.h"
+#include "AutomatickaObsluha.h"
 #include "Pomery.h"
-#include "common/Obsluha.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "label/Gs1.h"
@@ -38,19 +38,14 @@
 
 namespace {
 
-// An operator who confirms the print and is asked nothing else.
-class Potvrzujici : public Obsluha {
-public:
-    Tlacitko Zprava(const QString&, const QString&, Ikona, Tlacitka tlacitka) override
-    {
-        return tlacitka == Tlacitka::AnoNe ? Tlacitko::Ano : Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        return {};
-    }
-};
+// An operator who confirms the print and is asked nothing else; keeps no record, so the loop
+// measures the register alone.
+AutomatickaObsluha Potvrzujici()
+{
+    AutomatickaObsluha obsluha;
+    obsluha.Potvrzuje().Nezaznamenava();
+    return obsluha;
+}
 
 // A browser that shows nothing.
 class ZadnyProhlizec : public Prohlizec {
@@ -121,7 +116,7 @@ struct Zmenene {
 void B7_Kontrola(benchmark::State& state)
 {
     Instalace& i = Sdilena();
-    Potvrzujici obsluha;
+    AutomatickaObsluha obsluha = Potvrzujici();
     for (auto _ : state) {
         Kontrola(i.slozka, obsluha, QString());
         benchmark::DoNotOptimize(NactiPoradi(i.slozka, obsluha));
@@ -194,7 +189,7 @@ void B8_Zapis(benchmark::State& state)
 {
     Instalace& i = Sdilena();
     const Zmenene puvodni(i);
-    Potvrzujici obsluha;
+    AutomatickaObsluha obsluha = Potvrzujici();
     ZadnyProhlizec web;
     NahledTisku nahled(web);
     OvladaniEvidence evidence(i.slozka, obsluha, nahled, web, QString());
@@ -217,7 +212,7 @@ void B8_Floor(benchmark::State& state)
     const Zmenene puvodni(i);
     // The bytes a registration writes: run one and keep what it wrote.
     {
-        Potvrzujici obsluha;
+        AutomatickaObsluha obsluha = Potvrzujici();
         ZadnyProhlizec web;
         NahledTisku nahled(web);
         OvladaniEvidence evidence(i.slozka, obsluha, nahled, web, QString());

@@ -4,6 +4,7 @@
 
 #include "Pomery.h"
 #include "VelkaDatabaze.h"
+#include "VzorovaDatabaze.h"
 #include "common/Obsluha.h"
 #include "database/NactiDatabazi.h"
 
@@ -22,14 +23,7 @@ const QString& SlozkaStartu()
 {
     static QTemporaryDir slozka;
     static const QString cesta = [] {
-        const QString demo = QStringLiteral(VARDEK_DEMO);
-        QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString soubor = it.next();
-            const QString cil = slozka.path() + u'/' + QDir(demo).relativeFilePath(soubor);
-            QDir().mkpath(QFileInfo(cil).absolutePath());
-            QFile::copy(soubor, cil);
-        }
+        KopirujDemo(slozka.path());
         for (const char* jmeno : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"}) {
             const QString n = QString::fromLatin1(jmeno);
             QFile::remove(slozka.path() + u'/' + n);

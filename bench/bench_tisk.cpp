@@ -6,8 +6,9 @@
 //       every bitmap with ZXing, against the job that includes them: at most 10 % of the job
 //       without them is 0.1 / 1.1 of the job with them
 
+#include "AutomatickaObsluha.h"
 #include "Pomery.h"
-#include "common/Obsluha.h"
+#include "VzorovaDatabaze.h"
 #include "label/CteniKodu.h"
 #include "label/Gs1.h"
 #include "label/PravidlaGs1.h"
@@ -27,45 +28,17 @@
 
 namespace {
 
-// An operator who is never asked anything in these jobs.
-class TichaObsluha : public Obsluha {
-public:
-    Tlacitko Zprava(const QString&, const QString&, Ikona, Tlacitka) override
-    {
-        return Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        return {};
-    }
-};
-
-Databaze Databaze1()
-{
-    Databaze db;
-    Vyrobek v;
-    v.nazev = QStringLiteral("Eidam 30%");
-    v.eanSJ = QStringLiteral("8594001234561");
-    v.eanOJ = QStringLiteral("18594001234568");
-    v.brutto = 12.5f;
-    v.trvanlivost = 60;
-    v.pocet = 40;
-    db.vyrobky = {v};
-    db.odberatele = {Odberatel{QString(), 1, true, QStringLiteral("Coop Tábor")}};
-    db.nastaveni.hmotnostPalety = 25;
-    db.nastaveni.etiketNaPaletu = 1;
-    db.nastaveni.maxJednotek = 100000;
-    db.nastaveni.desetinnaMista = 2;
-    db.nastaveni.vychoziJazyk = 1;
-    return db;
-}
-
 struct Zakazka {
     QTemporaryDir adresar;
     ProgramFolder slozka{adresar.path()};
-    Databaze db = Databaze1();
-    TichaObsluha obsluha;
+    // The first product and customer of the sample; a job of 1000 units must be allowed.
+    Databaze db = [] {
+        Databaze d = VzoroveZaznamy();
+        d.nastaveni.maxJednotek = 100000;
+        return d;
+    }();
+    // Never asked anything in these jobs; keeps no record, so the loop measures the job alone.
+    AutomatickaObsluha obsluha = AutomatickaObsluha().Nezaznamenava();
     UdajeFormulare f;
 
     Zakazka()

@@ -1,5 +1,7 @@
 #include "Spolecne.h"
 
+#include "VzorovaDatabaze.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,21 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-const QString Fixture = QStringLiteral(VARDEK_TEST_DATA "/databaze/");
-const QStringList Soubory = {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
-                             QStringLiteral("prepinace.txt"),
-                             QStringLiteral("Uloziste/dialog.txt")};
-
-QByteArray Precti(const QString& cesta)
-{
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning("cannot read the fixture %s", qPrintable(cesta));
-        std::abort();
-    }
-    return f.readAll();
-}
 
 void Zapis(const QString& cesta, const QByteArray& obsah)
 {
@@ -34,22 +21,14 @@ void Zapis(const QString& cesta, const QByteArray& obsah)
 
 } // namespace
 
-Tlacitko NeinteraktivniObsluha::Zprava(const QString&, const QString&, Ikona, Tlacitka tlacitka)
+AutomatickaObsluha NeinteraktivniObsluha()
 {
-    switch (tlacitka) {
-    case Tlacitka::Ok:
-        return Tlacitko::Ok;
-    case Tlacitka::AnoNe:
-        return Tlacitko::Ne;
-    default:
-        return Tlacitko::Storno;
-    }
-}
-
-QString NeinteraktivniObsluha::ZadejHodnotu(const QString&, const QString&, const QString&, int,
-                                            bool, const QString&)
-{
-    return {};
+    AutomatickaObsluha obsluha;
+    obsluha.OdpovidejJinak(Tlacitko::Storno)
+        .Odpovidej(Tlacitka::Ok, Tlacitko::Ok)
+        .Odpovidej(Tlacitka::AnoNe, Tlacitko::Ne)
+        .Nezaznamenava();
+    return obsluha;
 }
 
 ProgramFolder PripravSlozku(const QString& soubor, const uint8_t* data, size_t size)
@@ -58,17 +37,18 @@ ProgramFolder PripravSlozku(const QString& soubor, const uint8_t* data, size_t s
     static QTemporaryDir slozka(QDir(QStringLiteral("/dev/shm")).exists()
                                     ? QStringLiteral("/dev/shm/vardek-fuzz-XXXXXX")
                                     : QDir::tempPath() + QStringLiteral("/vardek-fuzz-XXXXXX"));
-    static const QList<QByteArray> obsahy = [] {
+    const QStringList& soubory = SouboryVzoroveDatabaze();
+    static const QList<QByteArray> obsahy = [&soubory] {
         QList<QByteArray> o;
-        for (const QString& s : Soubory)
-            o.append(Precti(Fixture + s));
+        for (const QString& s : soubory)
+            o.append(VzorovySoubor(s));
         QDir().mkpath(slozka.path() + QStringLiteral("/Uloziste"));
         return o;
     }();
     // A load may rewrite or delete files; every input starts from the same folder.
-    for (qsizetype i = 0; i < Soubory.size(); ++i) {
-        const QString cesta = slozka.path() + u'/' + Soubory[i];
-        Zapis(cesta, Soubory[i] == soubor
+    for (qsizetype i = 0; i < soubory.size(); ++i) {
+        const QString cesta = slozka.path() + u'/' + soubory[i];
+        Zapis(cesta, soubory[i] == soubor
                          ? QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))
                          : obsahy[i]);
     }

@@ -48,7 +48,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ProgramFolder slozka = PripravSlozku(QStringLiteral("Uloziste/dialog.txt"), data, size);
-    NeinteraktivniObsluha obsluha;
+    AutomatickaObsluha obsluha = NeinteraktivniObsluha();
     try {
         Formular formular;
         NactiMinule(slozka, obsluha, formular);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // path are reached.
     const bool poUlozeni = size > 0 && (data[size - 1] & 1);
     const ProgramFolder slozka = PripravSlozku(QStringLiteral("vyrobky.txt"), data, size);
-    NeinteraktivniObsluha obsluha;
+    AutomatickaObsluha obsluha = NeinteraktivniObsluha();
     try {
         NactiDatabazi(slozka, obsluha, poUlozeni);
     } catch (const KonecProgramu&) {

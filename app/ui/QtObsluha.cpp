@@ -93,8 +93,8 @@ Tlacitko QtObsluha::Zprava(const QString& text, const QString& titulek, Ikona ik
 }
 
 QString QtObsluha::ZadejHodnotu(const QString& otazka, const QString& titulek,
-                                const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
-                                const QString& napoveda)
+                                const QString& vychoziOdpoved, RezimDotazu rezim,
+                                bool stornoUkoncuje, const QString& napoveda)
 {
     FrmPrompt dialog(
         *this, m_slozka.value_or(ProgramFolder(QCoreApplication::applicationDirPath())), m_okno);

@@ -24,7 +24,7 @@ public:
     Tlacitko Zprava(const QString& text, const QString& titulek, Ikona ikona,
                     Tlacitka tlacitka = Tlacitka::Ok) override;
     QString ZadejHodnotu(const QString& otazka, const QString& titulek,
-                         const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                         const QString& vychoziOdpoved, RezimDotazu rezim, bool stornoUkoncuje,
                          const QString& napoveda) override;
 
 private:

@@ -157,10 +157,10 @@ FrmPrompt::FrmPrompt(Obsluha& obsluha, ProgramFolder slozka, QWidget* rodic)
 }
 
 void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
-                        const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                        const QString& vychoziOdpoved, RezimDotazu rezim, bool stornoUkoncuje,
                         const QString& napoveda)
 {
-    const bool heslo = rezim == HesloKDatabazi || rezim == HesloKEvidenci;
+    const bool heslo = rezim == RezimDotazu::HesloDatabaze || rezim == RezimDotazu::HesloEvidence;
     const bool sNapovedou = !napoveda.isEmpty();
     m_vysledek.clear();
     m_napoveda = napoveda;
@@ -189,10 +189,10 @@ void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
     m_tlacitkoNapovedy->setVisible(sNapovedou);
     m_ok->setEnabled(!vychoziOdpoved.isEmpty());
     m_storno->setText(stornoUkoncuje ? QStringLiteral("Ukončit") : QStringLiteral("Storno"));
-    m_ramecekModrehoKlice->setVisible(rezim == HesloKDatabazi);
-    m_modryKlic->setVisible(rezim == HesloKDatabazi);
-    m_ramecekCervenehoKlice->setVisible(rezim == HesloKEvidenci);
-    m_cervenyKlic->setVisible(rezim == HesloKEvidenci);
+    m_ramecekModrehoKlice->setVisible(rezim == RezimDotazu::HesloDatabaze);
+    m_modryKlic->setVisible(rezim == RezimDotazu::HesloDatabaze);
+    m_ramecekCervenehoKlice->setVisible(rezim == RezimDotazu::HesloEvidence);
+    m_cervenyKlic->setVisible(rezim == RezimDotazu::HesloEvidence);
 
     setFixedSize(px(VnitrniSirka), h + px(VyskaPodOtazkou));
 
@@ -203,8 +203,8 @@ void FrmPrompt::Priprav(const QString& otazka, const QString& titulek,
 }
 
 QString FrmPrompt::ZadejHodnotu(const QString& otazka, const QString& titulek,
-                                const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
-                                const QString& napoveda)
+                                const QString& vychoziOdpoved, RezimDotazu rezim,
+                                bool stornoUkoncuje, const QString& napoveda)
 {
     Priprav(otazka, titulek, vychoziOdpoved, rezim, stornoUkoncuje, napoveda);
     // Esc and the close box reject without touching the result, so it stays empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <functional>
 
-class Obsluha;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -35,11 +35,11 @@ public:
 
     /// Fills the dialog for one question and lays it out; does not show it.
     void Priprav(const QString& otazka, const QString& titulek, const QString& vychoziOdpoved,
-                 int rezim, bool stornoUkoncuje, const QString& napoveda);
+                 RezimDotazu rezim, bool stornoUkoncuje, const QString& napoveda);
 
     /// Fills the dialog, shows it modally and returns the confirmed text, or "" when cancelled.
     QString ZadejHodnotu(const QString& otazka, const QString& titulek,
-                         const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                         const QString& vychoziOdpoved, RezimDotazu rezim, bool stornoUkoncuje,
                          const QString& napoveda);
 
     /// The dialog's own icon, shown when cancelling ends the program.

@@ -74,7 +74,7 @@ int JazykIndex(QStringView kod)
         if (hledany == QStringView(alias.text))
             return alias.index;
     }
-    return NeznamyJazyk;
+    return IndexJazyka::Neznamy;
 }
 
 int JazykEtikety(int jazykVyrobku, int jazykOdberatele)

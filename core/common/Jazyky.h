@@ -14,9 +14,12 @@ struct Jazyk {
     std::array<QString, 16> popisky; ///< popisky[1] … popisky[15]; [0] unused; empty for "xx"
 };
 
-/// Indexes of the table.
-enum IndexJazyka : int {
-    NeznamyJazyk = -1,
+/// Indexes of the table. Scoped by a namespace rather than an enum class: an index is an int
+/// everywhere it lives (the records, the files' columns, the table itself), and only its names
+/// need a scope of their own.
+namespace IndexJazyka {
+enum : int {
+    Neznamy = -1,
     StaryTyp = 0,
     Cesky = 1,
     Anglicky = 2,
@@ -24,6 +27,7 @@ enum IndexJazyka : int {
     Slovensky = 4,
     Polsky = 5,
 };
+} // namespace IndexJazyka
 
 /// The table of six label languages, filled once and never changed.
 const std::array<Jazyk, 6>& NaplnJazyky();

@@ -14,11 +14,13 @@ enum class Tlacitka { Ok, OkStorno, AnoNe, AnoNeStorno, ZnovuStorno };
 /// The button the operator pressed.
 enum class Tlacitko { Ok, Storno, Ano, Ne, Znovu };
 
-/// Modes of the prompt dialog: what it masks and which key picture it shows.
-enum RezimDotazu : int {
-    HesloKDatabazi = 0, ///< masked, blue key
-    HesloKEvidenci = 1, ///< masked, red key
-    ProstyDotaz = 3,    ///< plain question
+/// Modes of the prompt dialog: what it masks and which key picture it shows. Scoped, and
+/// named apart from the passwords themselves (konfigurace::HesloKDatabazi …), so that a mode
+/// cannot be mistaken for a password; the numbers are those the dialog has always been given.
+enum class RezimDotazu : int {
+    HesloDatabaze = 0, ///< masked, blue key
+    HesloEvidence = 1, ///< masked, red key
+    ProstyDotaz = 3,   ///< plain question
 };
 
 /// Thrown where the program ends after its message; caught only at the top of the start
@@ -35,8 +37,8 @@ public:
 
     /// Asks for a typed answer in the prompt dialog; returns the text, or "" when cancelled.
     virtual QString ZadejHodnotu(const QString& otazka, const QString& titulek,
-                                 const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
-                                 const QString& napoveda) = 0;
+                                 const QString& vychoziOdpoved, RezimDotazu rezim,
+                                 bool stornoUkoncuje, const QString& napoveda) = 0;
 };
 
 /// The program's title, used as the caption of its general message boxes.

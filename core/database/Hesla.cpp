@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 struct Zamek {
     QString otazka;
     QString titulek;
-    int rezim;
+    RezimDotazu rezim;
     QString povinnaVeta;
     QString heslo;
 };
@@ -37,7 +37,7 @@ bool HesloDatabaze(Obsluha& obsluha, const QString& zprava, bool povinne)
 {
     return ZeptejSe(obsluha,
                     {zprava + u"\r\nZadejte heslo k databázi:"_s, u"Heslo k databázi"_s,
-                     HesloKDatabazi,
+                     RezimDotazu::HesloDatabaze,
                      u"Zadání hesla pro změnu databáze je za této situace povinné."_s,
                      QString::fromUtf8(konfigurace::HesloKDatabazi)},
                     povinne);
@@ -48,7 +48,7 @@ bool HesloEvidence(Obsluha& obsluha, const QString& zprava, bool povinne, const 
     const QString uvod = zprava.isEmpty() ? QString() : zprava + u"\r\n"_s;
     return ZeptejSe(obsluha,
                     {uvod + u"Zadejte heslo k evidenci:"_s + dodatek, u"Heslo k evidenci"_s,
-                     HesloKEvidenci,
+                     RezimDotazu::HesloEvidence,
                      u"Zadání hesla pro úpravu evidence je za této situace povinné."_s,
                      QString::fromUtf8(konfigurace::HesloKEvidenci)},
                     povinne);

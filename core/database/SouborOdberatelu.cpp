@@ -58,7 +58,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
     const UpraveneRadky upravene = UpravARozdel(obsah);
     const QStringView text = upravene.text;
     // Short lines take AI90 when the default labels are of the old type, whose template has it.
-    const QString vychoziAi90 = (vychoziJazyk == StaryTyp) ? u"AI90"_s : QString();
+    const QString vychoziAi90 = (vychoziJazyk == IndexJazyka::StaryTyp) ? u"AI90"_s : QString();
 
     Opakovane opakovane;
     vysledek.odberatele.reserve(upravene.radky.size());
@@ -91,7 +91,7 @@ NacteniOdberatele CtiOdberatele(const QString& obsah, int vychoziJazyk)
         Odberatel o;
         o.skupina = opakovane.Skupina(bunky[0]);
         const int kod = opakovane.Jazyk(bunky[1]);
-        o.typ = (kod == NeznamyJazyk) ? vychoziJazyk : kod;
+        o.typ = (kod == IndexJazyka::Neznamy) ? vychoziJazyk : kod;
         o.ai90 = OrezMezery(bunky[2]).text.compare(u"ai90", Qt::CaseInsensitive) == 0;
         o.nazev = texty.Kus({bunky[3]});
         if (o.skupina.size() > databaze::MaxDelkaSkupiny) {

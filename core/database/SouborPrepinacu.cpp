@@ -63,10 +63,10 @@ NactenaNastaveni CtiPrepinace(const QString& text)
 
     n.desetinnaMista = static_cast<qint16>(CeleCislo(radky[5], 0, 2).value_or(0));
 
-    n.vychoziJazyk = StaryTyp;
+    n.vychoziJazyk = IndexJazyka::StaryTyp;
     if (radky.size() >= 8) {
         const int jazyk = JazykIndex(radky[7]);
-        n.vychoziJazyk = (jazyk == NeznamyJazyk) ? StaryTyp : jazyk;
+        n.vychoziJazyk = (jazyk == IndexJazyka::Neznamy) ? IndexJazyka::StaryTyp : jazyk;
     }
     n.ptatSeNaTiskarnu = false;
     if (radky.size() >= 9) {

@@ -32,24 +32,24 @@ constexpr std::array<PravidloAi, 12> TabulkaAi = {{
 // them.
 struct PravidloParu {
     QStringView ai;
-    enum Druh { VyzadujeVsechny, VyzadujeJeden, Vylucuje } druh;
+    enum class Druh { VyzadujeVsechny, VyzadujeJeden, Vylucuje } druh;
     QList<QStringView> dalsi;
 };
 
 const QList<PravidloParu>& TabulkaParu()
 {
     static const QList<PravidloParu> tabulka = {
-        {u"02", PravidloParu::VyzadujeVsechny, {u"37"}},
-        {u"02", PravidloParu::Vylucuje, {u"01"}},
-        {u"01", PravidloParu::Vylucuje, {u"37"}},
-        {u"37", PravidloParu::VyzadujeVsechny, {u"00", u"02"}},
-        {u"3102", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
-        {u"3302", PravidloParu::VyzadujeJeden, {u"00", u"01"}},
-        {u"10", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
-        {u"11", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
-        {u"13", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
-        {u"15", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
-        {u"17", PravidloParu::VyzadujeJeden, {u"01", u"02"}},
+        {u"02", PravidloParu::Druh::VyzadujeVsechny, {u"37"}},
+        {u"02", PravidloParu::Druh::Vylucuje, {u"01"}},
+        {u"01", PravidloParu::Druh::Vylucuje, {u"37"}},
+        {u"37", PravidloParu::Druh::VyzadujeVsechny, {u"00", u"02"}},
+        {u"3102", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
+        {u"3302", PravidloParu::Druh::VyzadujeJeden, {u"00", u"01"}},
+        {u"10", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
+        {u"11", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
+        {u"13", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
+        {u"15", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
+        {u"17", PravidloParu::Druh::VyzadujeJeden, {u"01", u"02"}},
     };
     return tabulka;
 }
@@ -226,17 +226,17 @@ std::optional<PoruseniGs1> KontrolaEtikety(const QList<SymbolGs1>& symboly)
             continue;
         const QString ai = pravidlo.ai.toString();
         switch (pravidlo.druh) {
-        case PravidloParu::VyzadujeVsechny:
+        case PravidloParu::Druh::VyzadujeVsechny:
             if (!std::all_of(pravidlo.dalsi.begin(), pravidlo.dalsi.end(), ma))
                 return PoruseniGs1{ai, u"vyžaduje na etiketě také "_s +
                                            Seznam(pravidlo.dalsi, u" a "_s)};
             break;
-        case PravidloParu::VyzadujeJeden:
+        case PravidloParu::Druh::VyzadujeJeden:
             if (std::none_of(pravidlo.dalsi.begin(), pravidlo.dalsi.end(), ma))
                 return PoruseniGs1{ai, u"vyžaduje na etiketě také "_s +
                                            Seznam(pravidlo.dalsi, u" nebo "_s)};
             break;
-        case PravidloParu::Vylucuje:
+        case PravidloParu::Druh::Vylucuje:
             for (const QStringView jiny : pravidlo.dalsi) {
                 if (ma(jiny))
                     return PoruseniGs1{ai, u"nesmí být na etiketě spolu s AI ("_s +

@@ -30,7 +30,7 @@ const QString& Sablona(int typ, bool heterogenni)
     static const QString smesna = NactiZdroj(QStringLiteral("smesna.html"));
     static const QString staryVyrobek = NactiZdroj(QStringLiteral("stary-vyrobek.html"));
     static const QString staraSmesna = NactiZdroj(QStringLiteral("stary-smesna.html"));
-    if (typ == StaryTyp)
+    if (typ == IndexJazyka::StaryTyp)
         return heterogenni ? staraSmesna : staryVyrobek;
     return heterogenni ? smesna : vyrobek;
 }
@@ -144,7 +144,7 @@ QString PatickaEtikety()
 QString SablonaEtikety(const UdajeEtikety& u)
 {
     const Vyrobek& v = u.vyrobek;
-    const bool staryTyp = u.typ == StaryTyp;
+    const bool staryTyp = u.typ == IndexJazyka::StaryTyp;
     const Jazyk& jazyk = JazykPodleIndexu(u.typ);
     const auto popisek = [&jazyk](size_t cislo) { return jazyk.popisky[cislo]; };
     const bool jedinaOJ = v.pocet == 1;

@@ -254,7 +254,7 @@ std::optional<double> Uloha::HmotnostNetto()
                              Ikona::Zadna);
         const QString odpoved = k.obsluha.ZadejHodnotu(
             QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
-            QStringLiteral("Hmotnost"), QString(), ProstyDotaz, false, QString());
+            QStringLiteral("Hmotnost"), QString(), RezimDotazu::ProstyDotaz, false, QString());
         hmotnost = CisloNaZacatku(QString(odpoved).replace(u',', u'.'), TvarCisla::Tecka);
         if (hmotnost >= 0 && hmotnost <= 2000)
             return ZaokrouhliNaMista(hmotnost, k.databaze.nastaveni.desetinnaMista);
@@ -284,7 +284,7 @@ std::optional<Odmitnuti> Uloha::Sloz()
     const bool jedinaOJ = v.pocet == 1;
     const bool cista = v.brutto == 0;
     const int typ = JazykEtikety(v.jazyk, o.typ);
-    const bool ai90 = (typ == StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
+    const bool ai90 = (typ == IndexJazyka::StaryTyp && !v.eanSJ.isEmpty()) || PodminkaAi90(v, o);
     jednotky.reserve(static_cast<qsizetype>(plan.jednotek));
     qint64 zbyva = obchodniJednotky;
     while (zbyva > 0) {

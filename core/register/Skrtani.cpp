@@ -55,7 +55,8 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc)
             u"Zkopírujte celé SSCC číslo nebo opište z etikety zbytek SSCC čísla logistické "
             u"jednotky, kterou chcete vyškrtnout v\u00A0evidenci:\r\n\r\n"_s +
                 gs1::RozsirujiciCislice + gs1::Prefix + firma + u"..."_s,
-            u"Vyškrtnout logistickou jednotku"_s, QString(), ProstyDotaz, false, QString());
+            u"Vyškrtnout logistickou jednotku"_s, QString(), RezimDotazu::ProstyDotaz, false,
+            QString());
     }
     if (x.isEmpty())
         return false;

@@ -73,6 +73,7 @@ void TestCisla::readsNumbersFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("value");
 
+    // clang-format off
     QTest::newRow("decimal point") << "2.5" << 2.5f;
     QTest::newRow("decimal comma") << "2,5" << 2.5f;
     QTest::newRow("leading blank and unit") << " 2,5 kg" << 2.5f;
@@ -91,13 +92,10 @@ void TestCisla::readsNumbersFromText_data()
     QTest::newRow("empty") << "" << 0.0f;
     QTest::newRow("two signs") << "--5" << 0.0f;
     QTest::newRow("mark before the number") << "x21" << 0.0f;
-    QTest::newRow("beyond single precision")
-        << QString(u'1' + QString(40, u'0')) << std::numeric_limits<float>::infinity();
-    QTest::newRow("negative beyond single precision")
-        << QString(QStringLiteral("-1") + QString(400, u'0'))
-        << -std::numeric_limits<float>::infinity();
-    QTest::newRow("too small to tell from zero")
-        << QString(QStringLiteral("0,") + QString(400, u'0') + u'1') << 0.0f;
+    QTest::newRow("beyond single precision") << QString(u'1' + QString(40, u'0')) << std::numeric_limits<float>::infinity();
+    QTest::newRow("negative beyond single precision") << QString(QStringLiteral("-1") + QString(400, u'0')) << -std::numeric_limits<float>::infinity();
+    QTest::newRow("too small to tell from zero") << QString(QStringLiteral("0,") + QString(400, u'0') + u'1') << 0.0f;
+    // clang-format on
 }
 
 void TestCisla::readsNumbersFromText()
@@ -112,6 +110,7 @@ void TestCisla::tellsNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("number");
 
+    // clang-format off
     QTest::newRow("digits") << "12" << true;
     QTest::newRow("decimal comma") << "1,5" << true;
     QTest::newRow("decimal point") << "1.5" << true;
@@ -131,6 +130,7 @@ void TestCisla::tellsNumbers_data()
     QTest::newRow("blank inside") << "1 000" << false;
     QTest::newRow("exponent") << "1e3" << false;
     QTest::newRow("question mark of the editor") << "?" << false;
+    // clang-format on
 }
 
 void TestCisla::tellsNumbers()
@@ -148,6 +148,7 @@ void TestCisla::wholeNumbersInRange_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<qint64>("value");
 
+    // clang-format off
     QTest::newRow("whole") << "4" << 0LL << 255LL << true << 4LL;
     QTest::newRow("half rounds to even, down") << "2,5" << 0LL << 255LL << true << 2LL;
     QTest::newRow("half rounds to even, up") << "3,5" << 0LL << 255LL << true << 4LL;
@@ -155,10 +156,9 @@ void TestCisla::wholeNumbersInRange_data()
     QTest::newRow("above") << "256" << 0LL << 255LL << false << 0LL;
     QTest::newRow("below") << "-1" << 0LL << 255LL << false << 0LL;
     QTest::newRow("no number") << "4 ks" << 0LL << 255LL << false << 0LL;
-    QTest::newRow("beyond 32 bits")
-        << "3000000000" << -2147483648LL << 2147483647LL << false << 0LL;
-    QTest::newRow("32-bit maximum")
-        << "2147483647" << -2147483648LL << 2147483647LL << true << 2147483647LL;
+    QTest::newRow("beyond 32 bits") << "3000000000" << -2147483648LL << 2147483647LL << false << 0LL;
+    QTest::newRow("32-bit maximum") << "2147483647" << -2147483648LL << 2147483647LL << true << 2147483647LL;
+    // clang-format on
 }
 
 void TestCisla::wholeNumbersInRange()

@@ -26,8 +26,10 @@ void TestJazyky::codesAndAliases_data()
         {"English", 2}, {"Videz", 2},   {"\tXX ", 0},  {"hu", -1},    {"", -1},      {"c s", -1},
         {"česky", -1},
     };
+    // clang-format off
     for (const auto& [code, index] : rows)
         QTest::newRow(code) << QString::fromUtf8(code) << index;
+    // clang-format on
 }
 
 void TestJazyky::codesAndAliases()
@@ -42,6 +44,7 @@ void TestJazyky::captionsStandAsPrinted_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("caption");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("cs 7 single trade unit") << 1 << 7 << "GTIN standardní LJ";
     QTest::newRow("cs 15") << 1 << 15 << "Min. trvanlivost do";
     QTest::newRow("en 5 heterogenous") << 2 << 5 << "Non-standard heterogenous unit";
@@ -52,6 +55,7 @@ void TestJazyky::captionsStandAsPrinted_data()
     QTest::newRow("pl 2") << 5 << 2 << "Podaż liczba";
     QTest::newRow("pl 3 Supplier") << 5 << 3 << "Supplier";
     QTest::newRow("pl 14") << 5 << 14 << "Spożyć do";
+    // clang-format on
 }
 
 void TestJazyky::captionsStandAsPrinted()
@@ -76,9 +80,10 @@ void TestJazyky::oldLabelTypeHasNoCaptions()
 
 void TestJazyky::productLanguageWinsOverCustomers()
 {
-    QCOMPARE(JazykEtikety(Slovensky, Cesky), int(Slovensky));
-    QCOMPARE(JazykEtikety(-1, Cesky), int(Cesky));
-    QCOMPARE(JazykEtikety(StaryTyp, Anglicky), int(StaryTyp));
+    QCOMPARE(JazykEtikety(IndexJazyka::Slovensky, IndexJazyka::Cesky), int(IndexJazyka::Slovensky));
+    QCOMPARE(JazykEtikety(-1, IndexJazyka::Cesky), int(IndexJazyka::Cesky));
+    QCOMPARE(JazykEtikety(IndexJazyka::StaryTyp, IndexJazyka::Anglicky),
+             int(IndexJazyka::StaryTyp));
 }
 
 QTEST_APPLESS_MAIN(TestJazyky)

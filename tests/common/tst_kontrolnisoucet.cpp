@@ -20,12 +20,14 @@ void TestKontrolniSoucet::checkValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
 
+    // clang-format off
     QTest::newRow("empty") << "" << 1;
     QTest::newRow("abc: 1 + 97×2 + 98×3 + 99×4") << "abc" << 885;
     QTest::newRow("weights come round after six") << "aaaaaaa" << 94;
     QTest::newRow("reduced modulo 1069") << "zzzzzzzzzzzz" << 849;
     QTest::newRow("Windows-1250 codes, not Unicode") << "Šarže" << 282;
     QTest::newRow("line ends count") << "Příliš žluťoučký kůň\r\n" << 412;
+    // clang-format on
 }
 
 void TestKontrolniSoucet::checkValues()
@@ -56,20 +58,14 @@ void TestKontrolniSoucet::seals_data()
     QTest::addColumn<QString>("withoutTrailing"); // the register page's reading
     QTest::addColumn<int>("sealTrailing");
 
-    QTest::newRow("no seal") << "a\r\nb"
-                             << "a\r\nb" << 0 << "a\r\nb" << 0;
-    QTest::newRow("trailing spaces") << "a\r\nb   "
-                                     << "a\r\nb" << 3 << "a\r\nb" << 3;
-    QTest::newRow("spaces at the start count for settings") << "  a\r\nb "
-                                                            << "a\r\nb" << 3 << "  a\r\nb" << 1;
-    QTest::newRow("a line end stops the seal") << "a\r\n  "
-                                               << "a\r\n"
-                                               << 2 << "a\r\n"
-                                               << 2;
-    QTest::newRow("tabs are no seal") << "a\t"
-                                      << "a\t" << 0 << "a\t" << 0;
-    QTest::newRow("only spaces") << "    "
-                                 << "" << 4 << "" << 4;
+    // clang-format off
+    QTest::newRow("no seal") << "a\r\nb" << "a\r\nb" << 0 << "a\r\nb" << 0;
+    QTest::newRow("trailing spaces") << "a\r\nb   " << "a\r\nb" << 3 << "a\r\nb" << 3;
+    QTest::newRow("spaces at the start count for settings") << "  a\r\nb " << "a\r\nb" << 3 << "  a\r\nb" << 1;
+    QTest::newRow("a line end stops the seal") << "a\r\n  " << "a\r\n" << 2 << "a\r\n" << 2;
+    QTest::newRow("tabs are no seal") << "a\t" << "a\t" << 0 << "a\t" << 0;
+    QTest::newRow("only spaces") << "    " << "" << 4 << "" << 4;
+    // clang-format on
 }
 
 void TestKontrolniSoucet::seals()

@@ -41,18 +41,12 @@ void TestSoubory::pathsMatchWithoutRegardToCase_data()
     QTest::addColumn<QString>("asNamed");  // the program's name for it
     QTest::addColumn<QString>("resolved"); // the path it resolves to, relative
 
-    QTest::newRow("same spelling") << "Evidence/evidence.html"
-                                   << "\\Evidence\\evidence.html"
-                                   << "Evidence/evidence.html";
-    QTest::newRow("folder and file in other case") << "EVIDENCE/Evidence.HTML"
-                                                   << "\\Evidence\\evidence.html"
-                                                   << "EVIDENCE/Evidence.HTML";
-    QTest::newRow("database file copied in as Vyrobky.TXT") << "Vyrobky.TXT"
-                                                            << "vyrobky.txt"
-                                                            << "Vyrobky.TXT";
-    QTest::newRow("missing file keeps the program's spelling") << "Uloziste/logo.jpg"
-                                                               << "\\uloziste\\Kody\\x.bmp"
-                                                               << "Uloziste/Kody/x.bmp";
+    // clang-format off
+    QTest::newRow("same spelling") << "Evidence/evidence.html" << "\\Evidence\\evidence.html" << "Evidence/evidence.html";
+    QTest::newRow("folder and file in other case") << "EVIDENCE/Evidence.HTML" << "\\Evidence\\evidence.html" << "EVIDENCE/Evidence.HTML";
+    QTest::newRow("database file copied in as Vyrobky.TXT") << "Vyrobky.TXT" << "vyrobky.txt" << "Vyrobky.TXT";
+    QTest::newRow("missing file keeps the program's spelling") << "Uloziste/logo.jpg" << "\\uloziste\\Kody\\x.bmp" << "Uloziste/Kody/x.bmp";
+    // clang-format on
 }
 
 void TestSoubory::pathsMatchWithoutRegardToCase()
@@ -152,14 +146,12 @@ void TestSoubory::failedCopiesChangeNothing_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("missing source") << "\\chybi.txt"
-                                    << "\\Zaloha\\kopie.txt";
-    QTest::newRow("missing target folder") << "\\vyrobky.txt"
-                                           << "\\Chybi\\Vyrobky.txt";
-    QTest::newRow("source is a folder") << "\\Zaloha"
-                                        << "\\Zaloha\\kopie.txt";
-    QTest::newRow("target is a folder") << "\\vyrobky.txt"
-                                        << "\\Zaloha\\Slozka";
+    // clang-format off
+    QTest::newRow("missing source") << "\\chybi.txt" << "\\Zaloha\\kopie.txt";
+    QTest::newRow("missing target folder") << "\\vyrobky.txt" << "\\Chybi\\Vyrobky.txt";
+    QTest::newRow("source is a folder") << "\\Zaloha" << "\\Zaloha\\kopie.txt";
+    QTest::newRow("target is a folder") << "\\vyrobky.txt" << "\\Zaloha\\Slozka";
+    // clang-format on
 }
 
 void TestSoubory::failedCopiesChangeNothing()
@@ -194,16 +186,14 @@ void TestSoubory::numberedSeriesStopsAtTheFirstGap_data()
     QTest::addColumn<QStringList>("names"); // files in Evidence
     QTest::addColumn<int>("count");         // archive pages the series finds
 
+    // clang-format off
     QTest::newRow("none") << QStringList{} << 0;
-    QTest::newRow("0 to 2") << QStringList{"evidence-0.html", "evidence-1.html", "evidence-2.html"}
-                            << 3;
-    QTest::newRow("stops at the first gap")
-        << QStringList{"evidence-0.html", "evidence-2.html"} << 1;
-    QTest::newRow("another letter case is the same name")
-        << QStringList{"evidence-0.html", "EVIDENCE-1.HTML", "Evidence-2.html"} << 3;
-    QTest::newRow("a leading zero is another name")
-        << QStringList{"evidence-0.html", "evidence-01.html"} << 1;
+    QTest::newRow("0 to 2") << QStringList{"evidence-0.html", "evidence-1.html", "evidence-2.html"} << 3;
+    QTest::newRow("stops at the first gap") << QStringList{"evidence-0.html", "evidence-2.html"} << 1;
+    QTest::newRow("another letter case is the same name") << QStringList{"evidence-0.html", "EVIDENCE-1.HTML", "Evidence-2.html"} << 3;
+    QTest::newRow("a leading zero is another name") << QStringList{"evidence-0.html", "evidence-01.html"} << 1;
     QTest::newRow("a folder is no page") << QStringList{"evidence-0.html", "evidence-1.html/"} << 1;
+    // clang-format on
 }
 
 void TestSoubory::numberedSeriesStopsAtTheFirstGap()

@@ -58,18 +58,11 @@ void TestText1250::czechTextBytes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("háčky a čárky") << QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy")
-                                   << QByteArray("P\xf8\xed"
-                                                 "li\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 "
-                                                 "\xfap\xecl \xef\xe1"
-                                                 "belsk\xe9 \xf3"
-                                                 "dy");
-    QTest::newRow("velká písmena") << QStringLiteral("ŠŤÁVA ŘEŽ ĎŮL")
-                                   << QByteArray("\x8a\x8d\xc1VA \xd8"
-                                                 "E\x8e \xcf\xd9L");
-    QTest::newRow("uvozovky a odrážka") << QStringLiteral("„Eidam“ •")
-                                        << QByteArray("\x84"
-                                                      "Eidam\x93 \x95");
+    // clang-format off
+    QTest::newRow("háčky a čárky") << QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy") << QByteArray("P\xf8\xed" "li\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 " "\xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy");
+    QTest::newRow("velká písmena") << QStringLiteral("ŠŤÁVA ŘEŽ ĎŮL") << QByteArray("\x8a\x8d\xc1VA \xd8" "E\x8e \xcf\xd9L");
+    QTest::newRow("uvozovky a odrážka") << QStringLiteral("„Eidam“ •") << QByteArray("\x84" "Eidam\x93 \x95");
+    // clang-format on
 }
 
 void TestText1250::czechTextBytes()
@@ -84,10 +77,11 @@ void TestText1250::unknownCharactersBecomeQuestionMarks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("Spanish ñ") << QStringLiteral("año") << QByteArray("a?o");
     QTest::newRow("Chinese") << QStringLiteral("a中b") << QByteArray("a?b");
-    QTest::newRow("emoji, one character outside the BMP")
-        << QStringLiteral("x😀y") << QByteArray("x?y");
+    QTest::newRow("emoji, one character outside the BMP") << QStringLiteral("x😀y") << QByteArray("x?y");
+    // clang-format on
 }
 
 void TestText1250::unknownCharactersBecomeQuestionMarks()
@@ -103,12 +97,14 @@ void TestText1250::otherCharacterAnywhereInALongText_data()
 {
     QTest::addColumn<QString>("znak");
     QTest::addColumn<QByteArray>("bajty");
+    // clang-format off
     QTest::newRow("š, low byte 0x61") << QStringLiteral("š") << QByteArray("\x9a");
     QTest::newRow("Ž") << QStringLiteral("Ž") << QByteArray("\x8e");
     QTest::newRow("U+0080") << QString(QChar(0x80)) << QByteArray("?");
     QTest::newRow("no-break space") << QString(QChar(0xA0)) << QByteArray("\xa0");
     QTest::newRow("U+4E41, low byte 0x41") << QString(QChar(0x4E41)) << QByteArray("?");
     QTest::newRow("emoji") << QStringLiteral("😀") << QByteArray("?");
+    // clang-format on
 }
 
 void TestText1250::otherCharacterAnywhereInALongText()
@@ -137,12 +133,12 @@ void TestText1250::linesSplitAndJoinAtCrLf_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
+    // clang-format off
     QTest::newRow("empty text is one empty line") << QString() << QStringList{QString()};
     QTest::newRow("two lines") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("trailing line end gives an empty last line")
-        << QStringLiteral("a\r\n") << QStringList{"a", ""};
-    QTest::newRow("lone LF and CR stay inside a line")
-        << QStringLiteral("a\nb\rc\r\nd") << QStringList{"a\nb\rc", "d"};
+    QTest::newRow("trailing line end gives an empty last line") << QStringLiteral("a\r\n") << QStringList{"a", ""};
+    QTest::newRow("lone LF and CR stay inside a line") << QStringLiteral("a\nb\rc\r\nd") << QStringList{"a\nb\rc", "d"};
+    // clang-format on
 }
 
 void TestText1250::linesSplitAndJoinAtCrLf()

@@ -28,34 +28,22 @@ void TestFormatDatabaze::doubledLineEnds_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("nothing to do") << "a\r\nb"
-                                   << "a\r\nb";
-    QTest::newRow("line end at the end") << "a\r\nb\r\n"
-                                         << "a\r\nb";
-    QTest::newRow("two line ends become one") << "a\r\n\r\nb"
-                                              << "a\r\nb";
-    QTest::newRow("three become two") << "a\r\n\r\n\r\nb"
-                                      << "a\r\n\r\nb";
-    QTest::newRow("four become two") << "a\r\n\r\n\r\n\r\nb"
-                                     << "a\r\n\r\nb";
-    QTest::newRow("two at the end: both go") << "a\r\n\r\n"
-                                             << "a";
-    QTest::newRow("three at the end: one stays") << "a\r\n\r\n\r\n"
-                                                 << "a\r\n";
-    QTest::newRow("a lone LF is no line end") << "a\n\nb\n"
-                                              << "a\n\nb\n";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("only a line end") << "\r\n"
-                                     << "";
-    QTest::newRow("starts with a line end") << "\r\na\r\nb"
-                                            << "\r\na\r\nb";
-    QTest::newRow("starts with two line ends") << "\r\n\r\na"
-                                               << "\r\na";
-    QTest::newRow("CR before a line end") << "a\r\r\n\r\nb"
-                                          << "a\r\r\nb";
-    QTest::newRow("CR at the end") << "a\r\nb\r"
-                                   << "a\r\nb\r";
+    // clang-format off
+    QTest::newRow("nothing to do") << "a\r\nb" << "a\r\nb";
+    QTest::newRow("line end at the end") << "a\r\nb\r\n" << "a\r\nb";
+    QTest::newRow("two line ends become one") << "a\r\n\r\nb" << "a\r\nb";
+    QTest::newRow("three become two") << "a\r\n\r\n\r\nb" << "a\r\n\r\nb";
+    QTest::newRow("four become two") << "a\r\n\r\n\r\n\r\nb" << "a\r\n\r\nb";
+    QTest::newRow("two at the end: both go") << "a\r\n\r\n" << "a";
+    QTest::newRow("three at the end: one stays") << "a\r\n\r\n\r\n" << "a\r\n";
+    QTest::newRow("a lone LF is no line end") << "a\n\nb\n" << "a\n\nb\n";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only a line end") << "\r\n" << "";
+    QTest::newRow("starts with a line end") << "\r\na\r\nb" << "\r\na\r\nb";
+    QTest::newRow("starts with two line ends") << "\r\n\r\na" << "\r\na";
+    QTest::newRow("CR before a line end") << "a\r\r\n\r\nb" << "a\r\r\nb";
+    QTest::newRow("CR at the end") << "a\r\nb\r" << "a\r\nb\r";
+    // clang-format on
 }
 
 void TestFormatDatabaze::doubledLineEnds()
@@ -80,15 +68,12 @@ void TestFormatDatabaze::cells_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("TAB") << "A\tEAN s"
-                         << "x\t\t1;2" << QStringList{u"x"_s, QString(), u"1;2"_s};
-    QTest::newRow("semicolon when the first line has no TAB")
-        << "A;EAN s"
-        << "x;;1\t2" << QStringList{u"x"_s, QString(), u"1\t2"_s};
-    QTest::newRow("empty line is one empty cell") << "A\tB"
-                                                  << "" << QStringList{QString()};
-    QTest::newRow("separator at the end") << "A\tB"
-                                          << "x\t" << QStringList{u"x"_s, QString()};
+    // clang-format off
+    QTest::newRow("TAB") << "A\tEAN s" << "x\t\t1;2" << QStringList{u"x"_s, QString(), u"1;2"_s};
+    QTest::newRow("semicolon when the first line has no TAB") << "A;EAN s" << "x;;1\t2" << QStringList{u"x"_s, QString(), u"1\t2"_s};
+    QTest::newRow("empty line is one empty cell") << "A\tB" << "" << QStringList{QString()};
+    QTest::newRow("separator at the end") << "A\tB" << "x\t" << QStringList{u"x"_s, QString()};
+    // clang-format on
 }
 
 void TestFormatDatabaze::cells()
@@ -105,11 +90,13 @@ void TestFormatDatabaze::cells()
 void TestFormatDatabaze::linesAsSplitting_data()
 {
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("empty") << "";
     QTest::newRow("one line") << "abc";
     QTest::newRow("line end at the end") << "a\r\n";
     QTest::newRow("blank lines") << "\r\na\r\n\r\nb\r\n\r\n";
     QTest::newRow("lone CR and LF stay inside") << "a\rb\nc\r\nd";
+    // clang-format on
 }
 
 void TestFormatDatabaze::linesAsSplitting()
@@ -126,13 +113,14 @@ void TestFormatDatabaze::cellsAsSplitting_data()
     // Long lines are searched several characters at a time: separators at every position of
     // such a run, next to each other, first and last must all be found.
     QTest::addColumn<QString>("line");
+    // clang-format off
     QTest::newRow("exactly eight, no separator") << "01234567";
     QTest::newRow("separator last in a run of eight") << "0123456\t89";
     QTest::newRow("separator first of the second run") << "01234567\t9abcdef";
     QTest::newRow("all separators") << "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
-    QTest::newRow("product line")
-        << "x\t.\t.\tx\t8594001000007\t18594001000004\t1,5\tx12\t40\t(en)Eidam 0";
+    QTest::newRow("product line") << "x\t.\t.\tx\t8594001000007\t18594001000004\t1,5\tx12\t40\t(en)Eidam 0";
     QTest::newRow("separators across runs and a tail") << "ab\tcdefghi\tjklmnopq\t\trs\tt";
+    // clang-format on
 }
 
 void TestFormatDatabaze::cellsAsSplitting()

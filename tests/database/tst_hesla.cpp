@@ -38,35 +38,18 @@ void TestHesla::asksUntilRightOrGivenUp_data()
         u"Zadání hesla pro úpravu evidence je za této situace povinné.\r\nNesprávné heslo!"_s;
     const QString nespravne = u"Nesprávné heslo!"_s;
 
-    QTest::newRow("database password at once") << false << zmena << true << QString() << otazkaZmeny
-                                               << QStringList{u"zlutyzamek"_s} << QString() << true;
-    QTest::newRow("empty answer: false without the error box")
-        << false << zmena << true << QString() << otazkaZmeny << QStringList{QString()} << QString()
-        << false;
-    QTest::newRow("wrong, then right, with the mandatory sentence")
-        << false << zmena << true << QString() << otazkaZmeny
-        << QStringList{u"zlutyzamek "_s, u"zlutyzamek"_s} << povinnaDatabaze << true;
-    QTest::newRow("wrong, then Cancel in the error box")
-        << false << zmena << true << QString() << otazkaZmeny << QStringList{u"heslo"_s}
-        << povinnaDatabaze << false;
-    QTest::newRow("not mandatory: no mandatory sentence")
-        << false << editor << false << QString() << otazkaEditoru
-        << QStringList{u"x"_s, u"y"_s, u"zlutyzamek"_s} << nespravne << true;
-    QTest::newRow("letter case counts") << false << editor << false << QString() << otazkaEditoru
-                                        << QStringList{u"ZlutyZamek"_s} << nespravne << false;
-    QTest::newRow("wrong, then an empty answer ends the loop")
-        << false << editor << false << QString() << otazkaEditoru << QStringList{u"x"_s, QString()}
-        << nespravne << false;
-    QTest::newRow("the register password does not open the database")
-        << false << editor << false << QString() << otazkaEditoru << QStringList{u"oranzovyklic"_s}
-        << nespravne << false;
-    QTest::newRow("register password with an appendix")
-        << true << u"Evidence byla změněna."_s << true << u"\r\n(změna se vrátí)"_s
-        << u"Evidence byla změněna.\r\nZadejte heslo k evidenci:\r\n(změna se vrátí)"_s
-        << QStringList{u"zlutyzamek"_s, u"oranzovyklic"_s} << povinnaEvidence << true;
-    QTest::newRow("register password without a reason")
-        << true << QString() << false << QString() << u"Zadejte heslo k evidenci:"_s
-        << QStringList{u"spatne"_s} << nespravne << false;
+    // clang-format off
+    QTest::newRow("database password at once") << false << zmena << true << QString() << otazkaZmeny << QStringList{u"zlutyzamek"_s} << QString() << true;
+    QTest::newRow("empty answer: false without the error box") << false << zmena << true << QString() << otazkaZmeny << QStringList{QString()} << QString() << false;
+    QTest::newRow("wrong, then right, with the mandatory sentence") << false << zmena << true << QString() << otazkaZmeny << QStringList{u"zlutyzamek "_s, u"zlutyzamek"_s} << povinnaDatabaze << true;
+    QTest::newRow("wrong, then Cancel in the error box") << false << zmena << true << QString() << otazkaZmeny << QStringList{u"heslo"_s} << povinnaDatabaze << false;
+    QTest::newRow("not mandatory: no mandatory sentence") << false << editor << false << QString() << otazkaEditoru << QStringList{u"x"_s, u"y"_s, u"zlutyzamek"_s} << nespravne << true;
+    QTest::newRow("letter case counts") << false << editor << false << QString() << otazkaEditoru << QStringList{u"ZlutyZamek"_s} << nespravne << false;
+    QTest::newRow("wrong, then an empty answer ends the loop") << false << editor << false << QString() << otazkaEditoru << QStringList{u"x"_s, QString()} << nespravne << false;
+    QTest::newRow("the register password does not open the database") << false << editor << false << QString() << otazkaEditoru << QStringList{u"oranzovyklic"_s} << nespravne << false;
+    QTest::newRow("register password with an appendix") << true << u"Evidence byla změněna."_s << true << u"\r\n(změna se vrátí)"_s << u"Evidence byla změněna.\r\nZadejte heslo k evidenci:\r\n(změna se vrátí)"_s << QStringList{u"zlutyzamek"_s, u"oranzovyklic"_s} << povinnaEvidence << true;
+    QTest::newRow("register password without a reason") << true << QString() << false << QString() << u"Zadejte heslo k evidenci:"_s << QStringList{u"spatne"_s} << nespravne << false;
+    // clang-format on
 }
 
 void TestHesla::asksUntilRightOrGivenUp()
@@ -82,7 +65,7 @@ void TestHesla::asksUntilRightOrGivenUp()
 
     const QString heslo = evidence ? u"oranzovyklic"_s : u"zlutyzamek"_s;
     const QString titulek = evidence ? u"Heslo k evidenci"_s : u"Heslo k databázi"_s;
-    const int rezim = evidence ? HesloKEvidenci : HesloKDatabazi;
+    const RezimDotazu rezim = evidence ? RezimDotazu::HesloEvidence : RezimDotazu::HesloDatabaze;
     ScriptedObsluha obsluha;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         // The field always opens empty: the password is never offered.

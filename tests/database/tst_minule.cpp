@@ -133,31 +133,25 @@ void TestMinule::stopsAtTheFirstBadLine_data()
     };
     const QString vlastni = u"vlastni vyber"_s;
 
-    QTest::newRow("twelve lines: the batch stays empty")
-        << RadkyFixture.first(12) << CelyZaznam.first(9) + QStringList{vlastni};
+    // clang-format off
+    QTest::newRow("twelve lines: the batch stays empty") << RadkyFixture.first(12) << CelyZaznam.first(9) + QStringList{vlastni};
     QTest::newRow("empty batch is not restored") << s(12, QString()) << CelyZaznam.first(9);
-    QTest::newRow("customer -1 chooses the first")
-        << s(0, u"-1"_s) << QStringList{u"odberatel 0"_s} + CelyZaznam.sliced(1);
+    QTest::newRow("customer -1 chooses the first") << s(0, u"-1"_s) << QStringList{u"odberatel 0"_s} + CelyZaznam.sliced(1);
     QTest::newRow("customer beyond the list") << s(0, u"3"_s) << QStringList{vlastni};
     QTest::newRow("unreadable customer") << s(0, u"dva"_s) << QStringList{vlastni};
     QTest::newRow("empty file") << QStringList{QString()} << QStringList{vlastni};
-    QTest::newRow("product beyond the list")
-        << s(3, u"2"_s) << CelyZaznam.first(3) + QStringList{vlastni};
+    QTest::newRow("product beyond the list") << s(3, u"2"_s) << CelyZaznam.first(3) + QStringList{vlastni};
     QStringList bezVyrobku = CelyZaznam;
     bezVyrobku[3] = u"vyrobek -1"_s;
     QTest::newRow("no product chosen: the rest is restored") << s(3, u"-1"_s) << bezVyrobku;
     QTest::newRow("product -2") << s(3, u"-2"_s) << CelyZaznam.first(3) + QStringList{vlastni};
-    QTest::newRow("unreadable product")
-        << s(3, QString()) << CelyZaznam.first(3) + QStringList{vlastni};
-    QTest::newRow("only the customer line")
-        << RadkyFixture.first(1) << QStringList{u"odberatel 2"_s, vlastni};
-    QTest::newRow("unreadable window height")
-        << s(10, u"10800px"_s) << CelyZaznam.first(7) + QStringList{vlastni};
+    QTest::newRow("unreadable product") << s(3, QString()) << CelyZaznam.first(3) + QStringList{vlastni};
+    QTest::newRow("only the customer line") << RadkyFixture.first(1) << QStringList{u"odberatel 2"_s, vlastni};
+    QTest::newRow("unreadable window height") << s(10, u"10800px"_s) << CelyZaznam.first(7) + QStringList{vlastni};
     QTest::newRow("window state 3") << s(11, u"3"_s) << CelyZaznam.first(8) + QStringList{vlastni};
-    QTest::newRow("window position beyond 32 bits")
-        << s(7, u"99999999999"_s) << CelyZaznam.first(7) + QStringList{vlastni};
-    QTest::newRow("a fourteenth line is ignored")
-        << RadkyFixture + QStringList{u"x"_s} << CelyZaznam;
+    QTest::newRow("window position beyond 32 bits") << s(7, u"99999999999"_s) << CelyZaznam.first(7) + QStringList{vlastni};
+    QTest::newRow("a fourteenth line is ignored") << RadkyFixture + QStringList{u"x"_s} << CelyZaznam;
+    // clang-format on
 }
 
 void TestMinule::stopsAtTheFirstBadLine()

@@ -153,10 +153,11 @@ void TestNactiDatabazi::loadsTheDatabase()
     const QList<Vyrobek> ocekavane = {
         Produkt(u"Eidam 30%"_s, u"8594001234561"_s, u"18594001234568"_s, 1.5f, 180, false, 40,
                 u"\t\t\tB\t\tA\t"_s, -1),
-        Produkt(u"Gouda"_s, {}, u"18594001000019"_s, 12.0f, 21, true, 1, u"\t\t\tA\t"_s, Anglicky),
+        Produkt(u"Gouda"_s, {}, u"18594001000019"_s, 12.0f, 21, true, 1, u"\t\t\tA\t"_s,
+                IndexJazyka::Anglicky),
         Produkt(u"Sýr vážený"_s, {}, u"8594001000029"_s, 0.0f, 0, false, 60, u"\t\t\tB\t"_s, -1),
         Produkt(u"Bryndza"_s, u"85940017"_s, u"28594001000023"_s, 0.25f, 0, true, 1000, u"\t\t"_s,
-                Slovensky),
+                IndexJazyka::Slovensky),
         Heterogenni(),
     };
     QCOMPARE(db.vyrobky.size(), ocekavane.size());
@@ -164,9 +165,9 @@ void TestNactiDatabazi::loadsTheDatabase()
         QCOMPARE(db.vyrobky[i], ocekavane[i]);
 
     QCOMPARE(db.odberatele, (QList<Odberatel>{
-                                Zakaznik(u"A"_s, Cesky, false, u"Mlékárna Praha"_s),
-                                Zakaznik(u"B"_s, Anglicky, true, u"Cheese Ltd"_s),
-                                Zakaznik({}, Cesky, false, u"Velkoobchod Žatec"_s),
+                                Zakaznik(u"A"_s, IndexJazyka::Cesky, false, u"Mlékárna Praha"_s),
+                                Zakaznik(u"B"_s, IndexJazyka::Anglicky, true, u"Cheese Ltd"_s),
+                                Zakaznik({}, IndexJazyka::Cesky, false, u"Velkoobchod Žatec"_s),
                             }));
     QCOMPARE(db.seznamOdberatelu, (QList<PolozkaOdberatele>{
                                       {u"Mlékárna Praha (česky)"_s, 0},
@@ -180,7 +181,7 @@ void TestNactiDatabazi::loadsTheDatabase()
     n.etiketNaPaletu = 2;
     n.maxJednotek = 20;
     n.desetinnaMista = 2;
-    n.vychoziJazyk = Cesky;
+    n.vychoziJazyk = IndexJazyka::Cesky;
     n.ptatSeNaTiskarnu = true;
     QCOMPARE(db.nastaveni, n);
 
@@ -204,94 +205,41 @@ void TestNactiDatabazi::rejectsBadProduct_data()
     const QString sj = u"8594001234561"_s;
     const QString oj = u"18594001234568"_s;
 
-    QTest::newRow("five data cells")
-        << u"x\tx\t8594001234561\t18594001234568\t1,5\t0180\tEidam"_s << ChybaFormatu(1);
-    QTest::newRow("eight data cells")
-        << u"x\tx\t8594001234561\t18594001234568\t1,5\t0180\t40\tEidam\tnavíc\tnavíc"_s
-        << ChybaFormatu(1);
-    QTest::newRow("spaces instead of tabs")
-        << u"x x 8594001234561 18594001234568 1,5 0180 40 Eidam"_s << ChybaFormatu(1);
-    QTest::newRow("comment lines count in the number")
-        << u"*poznámka\r\n"_s + Eidam + u"\r\nx\tx\t1\t2"_s << ChybaFormatu(3);
-    QTest::newRow("consumer GTIN check digit")
-        << radek(u"8594001234562"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
-    QTest::newRow("consumer GTIN with a letter")
-        << radek(u"85940O1234561"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
-    QTest::newRow("consumer GTIN with a comma")
-        << radek(u"859400123456,1"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
-    QTest::newRow("consumer GTIN checked before the weight")
-        << radek(u"8594001234562"_s, oj, u"?"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
-    QTest::newRow("empty trade GTIN") << radek(sj, {}, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-                                      << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
-    QTest::newRow("trade GTIN of 13 digits, wrong check digit")
-        << radek(sj, u"8594001234562"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
-    QTest::newRow("trade GTIN with a sign")
-        << radek(sj, u"+18594001234568"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
-    QTest::newRow("trade GTIN of fourteen zeros")
-        << radek(sj, u"00000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
-    QTest::newRow("trade GTIN of thirteen zeros")
-        << radek(sj, u"0000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
-    QTest::newRow("trade GTIN of one zero")
-        << radek(sj, u"0"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
-    QTest::newRow("trade GTIN of 10 digits with a right check digit")
-        << radek(sj, u"1234567895"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
-    QTest::newRow("GTIN-12 written without its leading zero")
-        << radek(sj, u"12345678905"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
-    QTest::newRow("trade GTIN of 15 digits with a right check digit")
-        << radek(sj, u"123456789012343"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
-    QTest::newRow("weight with a unit") << radek(sj, oj, u"1,5kg"_s, u"0180"_s, u"40"_s, u"Eidam"_s)
-                                        << u"Chybná hmotnost obchodní jednotky u „Eidam“."_s;
-    QTest::newRow("empty weight") << radek(sj, oj, {}, u"0180"_s, u"40"_s, u"Eidam"_s)
-                                  << u"Chybná hmotnost obchodní jednotky u „Eidam“."_s;
-    QTest::newRow("shelf life 3654") << radek(sj, oj, u"1,5"_s, u"03654"_s, u"40"_s, u"Eidam"_s)
-                                     << u"Chybná doba trvanlivosti u „Eidam“."_s;
-    QTest::newRow("use by 3654") << radek(sj, oj, u"1,5"_s, u"x3654"_s, u"40"_s, u"Eidam"_s)
-                                 << u"Chybná doba trvanlivosti u „Eidam“."_s;
-    QTest::newRow("shelf life of the editor's excluded product")
-        << radek(sj, oj, u"1,5"_s, u"0?"_s, u"40"_s, u"Eidam"_s)
-        << u"Chybná doba trvanlivosti u „Eidam“."_s;
-    QTest::newRow("count with a unit")
-        << radek(sj, oj, u"1,5"_s, u"0180"_s, u"40 ks"_s, u"Eidam"_s)
-        << u"Chybný počet obchodních jednotek na plnou paletu u „Eidam“."_s;
-    QTest::newRow("name of 33 characters")
-        << radek(sj, oj, u"1,5"_s, u"0180"_s, u"40"_s, QString(33, u'ř'))
-        << u"Příliš dlouhý název výrobku „"_s + QString(33, u'ř') + u"“."_s;
-    QTest::newRow("messages name the product without its language prefix")
-        << radek(sj, oj, u"1,5kg"_s, u"0180"_s, u"40"_s, u"[de]  Emmentaler"_s)
-        << u"Chybná hmotnost obchodní jednotky u „Emmentaler“."_s;
-    QTest::newRow("the first bad product stops the load")
-        << Eidam + u"\r\n"_s + radek(sj, oj, u"1,5"_s, u"0180"_s, u"x"_s, u"Gouda"_s) + u"\r\n"_s +
-               radek(sj, oj, u"?"_s, u"0180"_s, u"40"_s, u"Edam"_s)
-        << u"Chybný počet obchodních jednotek na plnou paletu u „Gouda“."_s;
+    // clang-format off
+    QTest::newRow("five data cells") << u"x\tx\t8594001234561\t18594001234568\t1,5\t0180\tEidam"_s << ChybaFormatu(1);
+    QTest::newRow("eight data cells") << u"x\tx\t8594001234561\t18594001234568\t1,5\t0180\t40\tEidam\tnavíc\tnavíc"_s << ChybaFormatu(1);
+    QTest::newRow("spaces instead of tabs") << u"x x 8594001234561 18594001234568 1,5 0180 40 Eidam"_s << ChybaFormatu(1);
+    QTest::newRow("comment lines count in the number") << u"*poznámka\r\n"_s + Eidam + u"\r\nx\tx\t1\t2"_s << ChybaFormatu(3);
+    QTest::newRow("consumer GTIN check digit") << radek(u"8594001234562"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
+    QTest::newRow("consumer GTIN with a letter") << radek(u"85940O1234561"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
+    QTest::newRow("consumer GTIN with a comma") << radek(u"859400123456,1"_s, oj, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
+    QTest::newRow("consumer GTIN checked before the weight") << radek(u"8594001234562"_s, oj, u"?"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN spotřebitelské jednotky u „Eidam“."_s;
+    QTest::newRow("empty trade GTIN") << radek(sj, {}, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("trade GTIN of 13 digits, wrong check digit") << radek(sj, u"8594001234562"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("trade GTIN with a sign") << radek(sj, u"+18594001234568"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Špatný EAN obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("trade GTIN of fourteen zeros") << radek(sj, u"00000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
+    QTest::newRow("trade GTIN of thirteen zeros") << radek(sj, u"0000000000000"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ nesmí obsahovat samé nuly."_s;
+    QTest::newRow("trade GTIN of one zero") << radek(sj, u"0"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("trade GTIN of 10 digits with a right check digit") << radek(sj, u"1234567895"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("GTIN-12 written without its leading zero") << radek(sj, u"12345678905"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("trade GTIN of 15 digits with a right check digit") << radek(sj, u"123456789012343"_s, u"1,5"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"EAN obchodní jednotky u „Eidam“ musí mít 8, 12, 13 nebo 14 číslic."_s;
+    QTest::newRow("weight with a unit") << radek(sj, oj, u"1,5kg"_s, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Chybná hmotnost obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("empty weight") << radek(sj, oj, {}, u"0180"_s, u"40"_s, u"Eidam"_s) << u"Chybná hmotnost obchodní jednotky u „Eidam“."_s;
+    QTest::newRow("shelf life 3654") << radek(sj, oj, u"1,5"_s, u"03654"_s, u"40"_s, u"Eidam"_s) << u"Chybná doba trvanlivosti u „Eidam“."_s;
+    QTest::newRow("use by 3654") << radek(sj, oj, u"1,5"_s, u"x3654"_s, u"40"_s, u"Eidam"_s) << u"Chybná doba trvanlivosti u „Eidam“."_s;
+    QTest::newRow("shelf life of the editor's excluded product") << radek(sj, oj, u"1,5"_s, u"0?"_s, u"40"_s, u"Eidam"_s) << u"Chybná doba trvanlivosti u „Eidam“."_s;
+    QTest::newRow("count with a unit") << radek(sj, oj, u"1,5"_s, u"0180"_s, u"40 ks"_s, u"Eidam"_s) << u"Chybný počet obchodních jednotek na plnou paletu u „Eidam“."_s;
+    QTest::newRow("name of 33 characters") << radek(sj, oj, u"1,5"_s, u"0180"_s, u"40"_s, QString(33, u'ř')) << u"Příliš dlouhý název výrobku „"_s + QString(33, u'ř') + u"“."_s;
+    QTest::newRow("messages name the product without its language prefix") << radek(sj, oj, u"1,5kg"_s, u"0180"_s, u"40"_s, u"[de]  Emmentaler"_s) << u"Chybná hmotnost obchodní jednotky u „Emmentaler“."_s;
+    QTest::newRow("the first bad product stops the load") << Eidam + u"\r\n"_s + radek(sj, oj, u"1,5"_s, u"0180"_s, u"x"_s, u"Gouda"_s) + u"\r\n"_s + radek(sj, oj, u"?"_s, u"0180"_s, u"40"_s, u"Edam"_s) << u"Chybný počet obchodních jednotek na plnou paletu u „Gouda“."_s;
 
     // Numbers that are numbers but do not fit the record are refused, never wrapped.
-    QTest::newRow("count beyond 16 bits")
-        << radek(sj, oj, u"1,5"_s, u"0180"_s, u"32768"_s, u"Eidam"_s)
-        << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
-    QTest::newRow("count that rounds beyond 16 bits")
-        << radek(sj, oj, u"1,5"_s, u"0180"_s, u"32767,5"_s, u"Eidam"_s)
-        << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
-    QTest::newRow("negative count beyond 16 bits")
-        << radek(sj, oj, u"1,5"_s, u"0180"_s, u"-32769"_s, u"Eidam"_s)
-        << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
-    QTest::newRow("shelf life beyond 16 bits")
-        << radek(sj, oj, u"1,5"_s, u"-40000"_s, u"40"_s, u"Eidam"_s)
-        << u"Doba trvanlivosti u „Eidam“ je mimo povolený rozsah."_s;
-    QTest::newRow("weight beyond single precision")
-        << radek(sj, oj, u'1' + QString(39, u'0'), u"0180"_s, u"40"_s, u"Eidam"_s)
-        << u"Hmotnost obchodní jednotky u „Eidam“ je mimo povolený rozsah."_s;
+    QTest::newRow("count beyond 16 bits") << radek(sj, oj, u"1,5"_s, u"0180"_s, u"32768"_s, u"Eidam"_s) << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
+    QTest::newRow("count that rounds beyond 16 bits") << radek(sj, oj, u"1,5"_s, u"0180"_s, u"32767,5"_s, u"Eidam"_s) << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
+    QTest::newRow("negative count beyond 16 bits") << radek(sj, oj, u"1,5"_s, u"0180"_s, u"-32769"_s, u"Eidam"_s) << u"Počet obchodních jednotek na plnou paletu u „Eidam“ je mimo povolený rozsah."_s;
+    QTest::newRow("shelf life beyond 16 bits") << radek(sj, oj, u"1,5"_s, u"-40000"_s, u"40"_s, u"Eidam"_s) << u"Doba trvanlivosti u „Eidam“ je mimo povolený rozsah."_s;
+    QTest::newRow("weight beyond single precision") << radek(sj, oj, u'1' + QString(39, u'0'), u"0180"_s, u"40"_s, u"Eidam"_s) << u"Hmotnost obchodní jednotky u „Eidam“ je mimo povolený rozsah."_s;
+    // clang-format on
 }
 
 void TestNactiDatabazi::rejectsBadProduct()
@@ -314,54 +262,24 @@ void TestNactiDatabazi::acceptsProduct_data()
     QTest::addColumn<QString>("line"); // one product line after the fixture's header
     QTest::addColumn<Vyrobek>("product");
 
-    QTest::newRow("13-digit trade GTIN checked with a leading zero")
-        << u"x\t.\t\t8594001000029\t2\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"8594001000029"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
-    QTest::newRow("GTIN-8 trade unit")
-        << u"x\t.\t\t96385074\t2\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"96385074"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
-    QTest::newRow("GTIN-12 trade unit")
-        << u"x\t.\t\t614141000036\t2\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"614141000036"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
-    QTest::newRow("GTIN-12 with a leading zero, padded to 14 digits")
-        << u"x\t.\t\t00012345678905\t2\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"12345678905"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
-    QTest::newRow("consumer GTIN of thirteen zeros is none")
-        << u".\tx\t0000000000000\t18594001234568\t1.5\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t\tA\t"_s, -1);
-    QTest::newRow("shelf life 3653")
-        << u"x\tx\t8594001234561\t18594001234568\t1,5\t03653\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, u"8594001234561"_s, u"18594001234568"_s, 1.5f, 3653, false, 40,
-                   u"\t\t\tB\t\tA\t"_s, -1);
-    QTest::newRow("32 characters after a language prefix")
-        << u".\t.\t\t18594001234568\t1,5\tx21\t40\t(en)"_s + QString(32, u'Ž')
-        << Produkt(QString(32, u'Ž'), {}, u"18594001234568"_s, 1.5f, 21, true, 40, u"\t\t"_s,
-                   Anglicky);
-    QTest::newRow("dashes around an alias")
-        << u".\t.\t\t18594001234568\t1,5\t0180\t40\t-cz- Eidam"_s
-        << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, Cesky);
-    QTest::newRow("unknown language: no own language, prefix still removed")
-        << u".\t.\t\t18594001234568\t1,5\t0180\t40\t(hu)Trappista"_s
-        << Produkt(u"Trappista"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
-    QTest::newRow("no prefix without the closing mark")
-        << u".\t.\t\t18594001234568\t1,5\t0180\t40\t(en Eidam"_s
-        << Produkt(u"(en Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
-    QTest::newRow("a seventh data cell is ignored")
-        << u"x\t.\t\t18594001234568\t1,5\t0180\t40\tEidam\tpoznámka"_s
-        << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t\tB\t"_s, -1);
-    QTest::newRow("a group flag is exactly x")
-        << u"X\t x\t\t18594001234568\t1,5\t0180\t40\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
-    QTest::newRow("counts round half to even")
-        << u".\t.\t\t18594001234568\t1,5\t0180\t2,5\tEidam"_s
-        << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 2, u"\t\t"_s, -1);
-    QTest::newRow("packing date") << u".\t.\t\t18594001234568\t1,5\tx0\t40\tEidam"_s
-                                  << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 0, true, 40,
-                                             u"\t\t"_s, -1);
-    QTest::newRow("heterogeneous unit under an older name")
-        << u"Směsná logistická jednotka"_s << Heterogenni();
-    QTest::newRow("heterogeneous unit with more cells")
-        << u"Směsná transportní jednotka\tcokoli"_s << Heterogenni();
+    // clang-format off
+    QTest::newRow("13-digit trade GTIN checked with a leading zero") << u"x\t.\t\t8594001000029\t2\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"8594001000029"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-8 trade unit") << u"x\t.\t\t96385074\t2\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"96385074"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-12 trade unit") << u"x\t.\t\t614141000036\t2\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"614141000036"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("GTIN-12 with a leading zero, padded to 14 digits") << u"x\t.\t\t00012345678905\t2\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"12345678905"_s, 2, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("consumer GTIN of thirteen zeros is none") << u".\tx\t0000000000000\t18594001234568\t1.5\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t\tA\t"_s, -1);
+    QTest::newRow("shelf life 3653") << u"x\tx\t8594001234561\t18594001234568\t1,5\t03653\t40\tEidam"_s << Produkt(u"Eidam"_s, u"8594001234561"_s, u"18594001234568"_s, 1.5f, 3653, false, 40, u"\t\t\tB\t\tA\t"_s, -1);
+    QTest::newRow("32 characters after a language prefix") << u".\t.\t\t18594001234568\t1,5\tx21\t40\t(en)"_s + QString(32, u'Ž') << Produkt(QString(32, u'Ž'), {}, u"18594001234568"_s, 1.5f, 21, true, 40, u"\t\t"_s, IndexJazyka::Anglicky);
+    QTest::newRow("dashes around an alias") << u".\t.\t\t18594001234568\t1,5\t0180\t40\t-cz- Eidam"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, IndexJazyka::Cesky);
+    QTest::newRow("unknown language: no own language, prefix still removed") << u".\t.\t\t18594001234568\t1,5\t0180\t40\t(hu)Trappista"_s << Produkt(u"Trappista"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
+    QTest::newRow("no prefix without the closing mark") << u".\t.\t\t18594001234568\t1,5\t0180\t40\t(en Eidam"_s << Produkt(u"(en Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
+    QTest::newRow("a seventh data cell is ignored") << u"x\t.\t\t18594001234568\t1,5\t0180\t40\tEidam\tpoznámka"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t\tB\t"_s, -1);
+    QTest::newRow("a group flag is exactly x") << u"X\t x\t\t18594001234568\t1,5\t0180\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 40, u"\t\t"_s, -1);
+    QTest::newRow("counts round half to even") << u".\t.\t\t18594001234568\t1,5\t0180\t2,5\tEidam"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 180, false, 2, u"\t\t"_s, -1);
+    QTest::newRow("packing date") << u".\t.\t\t18594001234568\t1,5\tx0\t40\tEidam"_s << Produkt(u"Eidam"_s, {}, u"18594001234568"_s, 1.5f, 0, true, 40, u"\t\t"_s, -1);
+    QTest::newRow("heterogeneous unit under an older name") << u"Směsná logistická jednotka"_s << Heterogenni();
+    QTest::newRow("heterogeneous unit with more cells") << u"Směsná transportní jednotka\tcokoli"_s << Heterogenni();
+    // clang-format on
 }
 
 void TestNactiDatabazi::acceptsProduct()
@@ -385,27 +303,18 @@ void TestNactiDatabazi::lineEnds_data()
     QTest::addColumn<QString>("message");   // or the fatal message
 
     const QString gouda = u".\tx\t\t18594001000019\t12\tx21\t1\tGouda"_s;
-    QTest::newRow("line end after the last product")
-        << Eidam + u"\r\n"_s + gouda + u"\r\n"_s << QStringList{u"Eidam"_s, u"Gouda"_s}
-        << QString();
-    QTest::newRow("one blank line after the last product")
-        << Eidam + u"\r\n"_s + gouda + u"\r\n\r\n"_s << QStringList{u"Eidam"_s, u"Gouda"_s}
-        << QString();
-    QTest::newRow("a last line of spaces")
-        << Eidam + u"\r\n   "_s << QStringList{u"Eidam"_s} << QString();
-    QTest::newRow("one blank line between products")
-        << Eidam + u"\r\n\r\n"_s + gouda << QStringList{u"Eidam"_s, u"Gouda"_s} << QString();
-    QTest::newRow("two blank lines between products")
-        << Eidam + u"\r\n\r\n\r\n"_s + gouda << QStringList() << ChybaFormatu(2);
-    QTest::newRow("two blank lines after the last product")
-        << Eidam + u"\r\n\r\n\r\n"_s << QStringList{u"Eidam"_s} << QString();
-    QTest::newRow("four blank lines after the last product")
-        << Eidam + u"\r\n\r\n\r\n\r\n\r\n"_s << QStringList() << ChybaFormatu(2);
+    // clang-format off
+    QTest::newRow("line end after the last product") << Eidam + u"\r\n"_s + gouda + u"\r\n"_s << QStringList{u"Eidam"_s, u"Gouda"_s} << QString();
+    QTest::newRow("one blank line after the last product") << Eidam + u"\r\n"_s + gouda + u"\r\n\r\n"_s << QStringList{u"Eidam"_s, u"Gouda"_s} << QString();
+    QTest::newRow("a last line of spaces") << Eidam + u"\r\n   "_s << QStringList{u"Eidam"_s} << QString();
+    QTest::newRow("one blank line between products") << Eidam + u"\r\n\r\n"_s + gouda << QStringList{u"Eidam"_s, u"Gouda"_s} << QString();
+    QTest::newRow("two blank lines between products") << Eidam + u"\r\n\r\n\r\n"_s + gouda << QStringList() << ChybaFormatu(2);
+    QTest::newRow("two blank lines after the last product") << Eidam + u"\r\n\r\n\r\n"_s << QStringList{u"Eidam"_s} << QString();
+    QTest::newRow("four blank lines after the last product") << Eidam + u"\r\n\r\n\r\n\r\n\r\n"_s << QStringList() << ChybaFormatu(2);
     QTest::newRow("header only") << QString() << QStringList() << QString();
-    QTest::newRow("a line of spaces between products")
-        << Eidam + u"\r\n  \r\n"_s + gouda << QStringList() << ChybaFormatu(2);
-    QTest::newRow("excluded and comment lines")
-        << u"*!"_s + Eidam + u"\r\n*----\r\n"_s + gouda << QStringList{u"Gouda"_s} << QString();
+    QTest::newRow("a line of spaces between products") << Eidam + u"\r\n  \r\n"_s + gouda << QStringList() << ChybaFormatu(2);
+    QTest::newRow("excluded and comment lines") << u"*!"_s + Eidam + u"\r\n*----\r\n"_s + gouda << QStringList{u"Gouda"_s} << QString();
+    // clang-format on
 }
 
 void TestNactiDatabazi::lineEnds()
@@ -432,22 +341,11 @@ void TestNactiDatabazi::semicolonsAndFilesWithoutHeader_data()
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("productGroups");
 
-    QTest::newRow("semicolons") << u"B;A;EAN spotřeb.j.;EAN obchod.j.;Brutto;Dní;Počet;Název\r\n"
-                                   u"x;x;8594001234561;18594001234568;1,5;0180;40;Eidam\r\n"
-                                   u".;x;;18594001000019;12;x21;1;Gouda\r\n"
-                                   u"Heterogenní nestandardní jednotka"_s
-                                << QStringList{u"B"_s, u"A"_s}
-                                << QStringList{u"\t\t\tB\t\tA\t"_s, u"\t\t\tA\t"_s,
-                                               u"\t\t\tB\t\tA\t"_s};
-    QTest::newRow("a TAB in the first line keeps semicolons inside cells")
-        << u"A\tEAN s\tEAN o\tBrutto\tDní\tPočet\tNázev\r\n"
-           u"x\t\t18594001234568\t1,5\t0180\t40\tEidam; 30 %\r\n"_s
-        << QStringList{u"A"_s} << QStringList{u"\t\t\tA\t"_s};
-    QTest::newRow("no header: every line a product without groups")
-        << u"8594001234561\t18594001234568\t1,5\t0180\t40\tEidam\r\n"
-           u"\t18594001000019\t12\tx21\t1\tGouda\r\n"
-           u"Heterogenní nestandardní jednotka"_s
-        << QStringList() << QStringList{u"\t\t"_s, u"\t\t"_s, u"\t\t"_s};
+    // clang-format off
+    QTest::newRow("semicolons") << u"B;A;EAN spotřeb.j.;EAN obchod.j.;Brutto;Dní;Počet;Název\r\n" u"x;x;8594001234561;18594001234568;1,5;0180;40;Eidam\r\n" u".;x;;18594001000019;12;x21;1;Gouda\r\n" u"Heterogenní nestandardní jednotka"_s << QStringList{u"B"_s, u"A"_s} << QStringList{u"\t\t\tB\t\tA\t"_s, u"\t\t\tA\t"_s, u"\t\t\tB\t\tA\t"_s};
+    QTest::newRow("a TAB in the first line keeps semicolons inside cells") << u"A\tEAN s\tEAN o\tBrutto\tDní\tPočet\tNázev\r\n" u"x\t\t18594001234568\t1,5\t0180\t40\tEidam; 30 %\r\n"_s << QStringList{u"A"_s} << QStringList{u"\t\t\tA\t"_s};
+    QTest::newRow("no header: every line a product without groups") << u"8594001234561\t18594001234568\t1,5\t0180\t40\tEidam\r\n" u"\t18594001000019\t12\tx21\t1\tGouda\r\n" u"Heterogenní nestandardní jednotka"_s << QStringList() << QStringList{u"\t\t"_s, u"\t\t"_s, u"\t\t"_s};
+    // clang-format on
 }
 
 void TestNactiDatabazi::semicolonsAndFilesWithoutHeader()
@@ -488,11 +386,13 @@ void TestNactiDatabazi::readsAtMost500Products_data()
     QTest::addColumn<bool>("lastBroken");
     QTest::addColumn<bool>("warning");
 
+    // clang-format off
     QTest::newRow("500 lines") << 500 << false << false << false;
     QTest::newRow("500 lines and a line end") << 500 << true << false << false;
     QTest::newRow("501 lines") << 501 << false << false << true;
     QTest::newRow("501 lines and a line end") << 501 << true << false << true;
     QTest::newRow("a broken 501st line is never read") << 501 << false << true << true;
+    // clang-format on
 }
 
 void TestNactiDatabazi::readsAtMost500Products()
@@ -527,12 +427,11 @@ void TestNactiDatabazi::missingFileRetryThenCancel_data()
 {
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("name");
-    QTest::newRow("products") << "vyrobky.txt"
-                              << "Vyrobky";
-    QTest::newRow("customers") << "odberatele.txt"
-                               << "Odberatele";
-    QTest::newRow("settings") << "prepinace.txt"
-                              << "Prepinace";
+    // clang-format off
+    QTest::newRow("products") << "vyrobky.txt" << "Vyrobky";
+    QTest::newRow("customers") << "odberatele.txt" << "Odberatele";
+    QTest::newRow("settings") << "prepinace.txt" << "Prepinace";
+    // clang-format on
 }
 
 namespace {
@@ -591,27 +490,14 @@ void TestNactiDatabazi::shortCustomerLinesAreExpanded_data()
     QTest::addColumn<QString>("rewritten"); // the file afterwards
     QTest::addColumn<QList<Odberatel>>("customers");
 
-    QTest::newRow("name only") << "cs" << u"Jen jméno"_s << u"\t\t\tJen jméno"_s
-                               << QList<Odberatel>{Zakaznik({}, Cesky, false, u"Jen jméno"_s)};
-    QTest::newRow("name only, old label type takes AI90")
-        << "xx" << u"Jen jméno"_s << u"\t\tAI90\tJen jméno"_s
-        << QList<Odberatel>{Zakaznik({}, StaryTyp, true, u"Jen jméno"_s)};
-    QTest::newRow("group and name") << "de" << u"B\tDvě"_s << u"B\t\t\tDvě"_s
-                                    << QList<Odberatel>{Zakaznik(u"B"_s, Nemecky, false, u"Dvě"_s)};
-    QTest::newRow("group, language and name")
-        << "xx" << u"A\ten\tTři"_s << u"A\ten\tAI90\tTři"_s
-        << QList<Odberatel>{Zakaznik(u"A"_s, Anglicky, true, u"Tři"_s)};
-    QTest::newRow("mixed with full and blank lines")
-        << "cs" << u"A\tcs\t\tPrvní\r\nDruhý\r\n\r\n\r\nB\tsk\tAI90\tTřetí\r\n"_s
-        << u"A\tcs\t\tPrvní\r\n\t\t\tDruhý\r\n\r\nB\tsk\tAI90\tTřetí"_s
-        << QList<Odberatel>{Zakaznik(u"A"_s, Cesky, false, u"První"_s),
-                            Zakaznik({}, Cesky, false, u"Druhý"_s),
-                            Zakaznik(u"B"_s, Slovensky, true, u"Třetí"_s)};
-    QTest::newRow("full lines: the file stays as it is")
-        << "cs" << u"\r\nA\tcs\t\tPrvní\r\n\r\n\r\nB\tsk\tAI90\tTřetí\tpoznámka\r\n"_s
-        << u"\r\nA\tcs\t\tPrvní\r\n\r\n\r\nB\tsk\tAI90\tTřetí\tpoznámka\r\n"_s
-        << QList<Odberatel>{Zakaznik(u"A"_s, Cesky, false, u"První"_s),
-                            Zakaznik(u"B"_s, Slovensky, true, u"Třetí"_s)};
+    // clang-format off
+    QTest::newRow("name only") << "cs" << u"Jen jméno"_s << u"\t\t\tJen jméno"_s << QList<Odberatel>{Zakaznik({}, IndexJazyka::Cesky, false, u"Jen jméno"_s)};
+    QTest::newRow("name only, old label type takes AI90") << "xx" << u"Jen jméno"_s << u"\t\tAI90\tJen jméno"_s << QList<Odberatel>{Zakaznik({}, IndexJazyka::StaryTyp, true, u"Jen jméno"_s)};
+    QTest::newRow("group and name") << "de" << u"B\tDvě"_s << u"B\t\t\tDvě"_s << QList<Odberatel>{Zakaznik(u"B"_s, IndexJazyka::Nemecky, false, u"Dvě"_s)};
+    QTest::newRow("group, language and name") << "xx" << u"A\ten\tTři"_s << u"A\ten\tAI90\tTři"_s << QList<Odberatel>{Zakaznik(u"A"_s, IndexJazyka::Anglicky, true, u"Tři"_s)};
+    QTest::newRow("mixed with full and blank lines") << "cs" << u"A\tcs\t\tPrvní\r\nDruhý\r\n\r\n\r\nB\tsk\tAI90\tTřetí\r\n"_s << u"A\tcs\t\tPrvní\r\n\t\t\tDruhý\r\n\r\nB\tsk\tAI90\tTřetí"_s << QList<Odberatel>{Zakaznik(u"A"_s, IndexJazyka::Cesky, false, u"První"_s), Zakaznik({}, IndexJazyka::Cesky, false, u"Druhý"_s), Zakaznik(u"B"_s, IndexJazyka::Slovensky, true, u"Třetí"_s)};
+    QTest::newRow("full lines: the file stays as it is") << "cs" << u"\r\nA\tcs\t\tPrvní\r\n\r\n\r\nB\tsk\tAI90\tTřetí\tpoznámka\r\n"_s << u"\r\nA\tcs\t\tPrvní\r\n\r\n\r\nB\tsk\tAI90\tTřetí\tpoznámka\r\n"_s << QList<Odberatel>{Zakaznik(u"A"_s, IndexJazyka::Cesky, false, u"První"_s), Zakaznik(u"B"_s, IndexJazyka::Slovensky, true, u"Třetí"_s)};
+    // clang-format on
 }
 
 void TestNactiDatabazi::shortCustomerLinesAreExpanded()
@@ -659,27 +545,15 @@ void TestNactiDatabazi::customerLanguagesAndAi90_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("withAi90");
 
-    QTest::newRow("empty language takes the default") << "de"
-                                                      << ""
-                                                      << "" << 3 << false;
-    QTest::newRow("alias with blanks, any case") << "cs"
-                                                 << " EN "
-                                                 << "AI90" << 2 << true;
-    QTest::newRow("Videz") << "cs"
-                           << "Videz"
-                           << "" << 2 << false;
-    QTest::newRow("unknown language takes the default") << "pl"
-                                                        << "hu"
-                                                        << "" << 5 << false;
-    QTest::newRow("old label type for the customer") << "cs"
-                                                     << "xx"
-                                                     << " ai90 " << 0 << true;
-    QTest::newRow("unknown default is the old label type") << "hu"
-                                                           << ""
-                                                           << "" << 0 << false;
-    QTest::newRow("AI 90 with a blank is not AI90") << "cs"
-                                                    << "cs"
-                                                    << "AI 90" << 1 << false;
+    // clang-format off
+    QTest::newRow("empty language takes the default") << "de" << "" << "" << 3 << false;
+    QTest::newRow("alias with blanks, any case") << "cs" << " EN " << "AI90" << 2 << true;
+    QTest::newRow("Videz") << "cs" << "Videz" << "" << 2 << false;
+    QTest::newRow("unknown language takes the default") << "pl" << "hu" << "" << 5 << false;
+    QTest::newRow("old label type for the customer") << "cs" << "xx" << " ai90 " << 0 << true;
+    QTest::newRow("unknown default is the old label type") << "hu" << "" << "" << 0 << false;
+    QTest::newRow("AI 90 with a blank is not AI90") << "cs" << "cs" << "AI 90" << 1 << false;
+    // clang-format on
 }
 
 void TestNactiDatabazi::customerLanguagesAndAi90()
@@ -712,13 +586,13 @@ void TestNactiDatabazi::rejectsBadCustomer_data()
         u"Jméno skupiny odběratelů (první sloupec v Odberatele.txt) nesmí být delší než 5 znaků."_s;
     const QString jmeno =
         u"Jméno odběratele (čtvrtý sloupec v Odberatele.txt) nesmí být delší než 32 znaků."_s;
+    // clang-format off
     QTest::newRow("group of 6 characters") << u"ABCDEF\tcs\t\tMlékárna"_s << skupina;
-    QTest::newRow("group checked before the name")
-        << u"ABCDEF\tcs\t\t"_s + QString(33, u'x') << skupina;
+    QTest::newRow("group checked before the name") << u"ABCDEF\tcs\t\t"_s + QString(33, u'x') << skupina;
     QTest::newRow("name of 33 characters") << u"ŽŽŽŽŽ\tcs\t\t"_s + QString(33, u'č') << jmeno;
     QTest::newRow("short line with a long name") << QString(33, u'č') << jmeno;
-    QTest::newRow("a later customer")
-        << u"A\tcs\t\tMlékárna\r\nB\t\tSýrárna s dlouhým jménem, spol. s r.o."_s << jmeno;
+    QTest::newRow("a later customer") << u"A\tcs\t\tMlékárna\r\nB\t\tSýrárna s dlouhým jménem, spol. s r.o."_s << jmeno;
+    // clang-format on
 }
 
 void TestNactiDatabazi::rejectsBadCustomer()
@@ -747,7 +621,7 @@ Nastaveni ZakladniNastaveni()
     n.etiketNaPaletu = 2;
     n.maxJednotek = 20;
     n.desetinnaMista = 2;
-    n.vychoziJazyk = Cesky;
+    n.vychoziJazyk = IndexJazyka::Cesky;
     n.ptatSeNaTiskarnu = true;
     return n;
 }
@@ -762,10 +636,11 @@ void TestNactiDatabazi::readsSettings_data()
     QTest::addColumn<Nastaveni>("settings");
 
     Nastaveni n = ZakladniNastaveni();
-    n.vychoziJazyk = StaryTyp;
+    n.vychoziJazyk = IndexJazyka::StaryTyp;
     n.ptatSeNaTiskarnu = false;
+    // clang-format off
     QTest::newRow("seven lines: old label type, no printer question") << -1 << "" << n;
-    n.vychoziJazyk = Cesky;
+    n.vychoziJazyk = IndexJazyka::Cesky;
     QTest::newRow("eight lines: no printer question") << -2 << "" << n;
 
     const auto radek = [](const char* jmeno, int cislo, const char* hodnota, auto zmena) {
@@ -773,16 +648,12 @@ void TestNactiDatabazi::readsSettings_data()
         zmena(n);
         QTest::newRow(jmeno) << cislo << QString::fromUtf8(hodnota) << n;
     };
-    radek("batch format: every r is a year digit", 1, "DDMMRRRR",
-          [](Nastaveni& n) { n.formatSarze = u"DDMMyyyy"_s; });
-    radek("batch format in small letters", 1, "rrmmdd",
-          [](Nastaveni& n) { n.formatSarze = u"yymmdd"_s; });
+    radek("batch format: every r is a year digit", 1, "DDMMRRRR", [](Nastaveni& n) { n.formatSarze = u"DDMMyyyy"_s; });
+    radek("batch format in small letters", 1, "rrmmdd", [](Nastaveni& n) { n.formatSarze = u"yymmdd"_s; });
     radek("no uniform batch format", 1, "", [](Nastaveni& n) { n.formatSarze = QString(); });
-    radek("pallet weight with a comma and unit", 2, "25,5 kg",
-          [](Nastaveni& n) { n.hmotnostPalety = 25.5f; });
+    radek("pallet weight with a comma and unit", 2, "25,5 kg", [](Nastaveni& n) { n.hmotnostPalety = 25.5f; });
     radek("pallet weight above 100", 2, "150", [](Nastaveni& n) { n.hmotnostPalety = 100; });
-    radek("pallet weight beyond single precision", 2, "1000000000000000000000000000000000000000000",
-          [](Nastaveni& n) { n.hmotnostPalety = 100; });
+    radek("pallet weight beyond single precision", 2, "1000000000000000000000000000000000000000000", [](Nastaveni& n) { n.hmotnostPalety = 100; });
     radek("no labels", 3, "0", [](Nastaveni& n) { n.etiketNaPaletu = 0; });
     radek("255 labels", 3, "255", [](Nastaveni& n) { n.etiketNaPaletu = 255; });
     radek("units up to 20", 4, "7", [](Nastaveni& n) { n.maxJednotek = 7; });
@@ -794,18 +665,14 @@ void TestNactiDatabazi::readsSettings_data()
     radek("negative decimals are none", 5, "-1", [](Nastaveni& n) { n.desetinnaMista = 0; });
     radek("a word for decimals is none", 5, "dvě", [](Nastaveni& n) { n.desetinnaMista = 0; });
     radek("huge decimals are none", 5, "99999999999", [](Nastaveni& n) { n.desetinnaMista = 0; });
-    radek("default language by alias", 7, " English ",
-          [](Nastaveni& n) { n.vychoziJazyk = Anglicky; });
-    radek("unknown default language is the old type", 7, "hu",
-          [](Nastaveni& n) { n.vychoziJazyk = StaryTyp; });
-    radek("no default language is the old type", 7, "",
-          [](Nastaveni& n) { n.vychoziJazyk = StaryTyp; });
-    radek("printer question: tiskárny", 8, " Tiskárny ",
-          [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
-    radek("printer question: tiskarna", 8, "TISKARNA",
-          [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
+    radek("default language by alias", 7, " English ", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::Anglicky; });
+    radek("unknown default language is the old type", 7, "hu", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::StaryTyp; });
+    radek("no default language is the old type", 7, "", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::StaryTyp; });
+    radek("printer question: tiskárny", 8, " Tiskárny ", [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
+    radek("printer question: tiskarna", 8, "TISKARNA", [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
     radek("no printer question", 8, "", [](Nastaveni& n) { n.ptatSeNaTiskarnu = false; });
     radek("another word asks nothing", 8, "ano", [](Nastaveni& n) { n.ptatSeNaTiskarnu = false; });
+    // clang-format on
 }
 
 void TestNactiDatabazi::readsSettings()
@@ -843,10 +710,9 @@ void TestNactiDatabazi::rejectsBadSettings_data()
                            u"povolené je celé číslo od 0 do 255."_s;
     const QString jednotek = u"Chybný maximální počet logistických jednotek (5. řádek souboru "
                              u"prepinace.txt): povolené je celé číslo nebo slovo „neomezene“."_s;
-    QTest::newRow("five lines") << Prepinace(BeznePrepinace.first(5))
-                                << u"Soubor prepinace.txt je neúplný, chybí jeho 6. řádek."_s;
-    QTest::newRow("empty file") << QString()
-                                << u"Soubor prepinace.txt je neúplný, chybí jeho 2. řádek."_s;
+    // clang-format off
+    QTest::newRow("five lines") << Prepinace(BeznePrepinace.first(5)) << u"Soubor prepinace.txt je neúplný, chybí jeho 6. řádek."_s;
+    QTest::newRow("empty file") << QString() << u"Soubor prepinace.txt je neúplný, chybí jeho 2. řádek."_s;
     QTest::newRow("256 labels") << s(3, u"256"_s) << etiket;
     QTest::newRow("negative labels") << s(3, u"-1"_s) << etiket;
     QTest::newRow("labels in words") << s(3, u"dvě"_s) << etiket;
@@ -854,6 +720,7 @@ void TestNactiDatabazi::rejectsBadSettings_data()
     QTest::newRow("units beyond 32 bits") << s(4, u"3000000000"_s) << jednotek;
     QTest::newRow("units in words") << s(4, u"hodně"_s) << jednotek;
     QTest::newRow("no units line") << s(4, QString()) << jednotek;
+    // clang-format on
 }
 
 void TestNactiDatabazi::rejectsBadSettings()

@@ -27,7 +27,8 @@ const QString OtazkaZmeny = u"Byla zjištěna změna v databázi.\r\nZadejte hes
 // Expects the password prompt of a database changed outside the editor.
 ScriptedObsluha::Ocekavani& OcekavejHeslo(ScriptedObsluha& obsluha)
 {
-    return obsluha.expectPrompt(OtazkaZmeny, u"Heslo k databázi"_s, HesloKDatabazi, true);
+    return obsluha.expectPrompt(OtazkaZmeny, u"Heslo k databázi"_s, RezimDotazu::HesloDatabaze,
+                                true);
 }
 
 // The settings file as a load must leave it: its text without spaces at the ends, then the
@@ -89,20 +90,15 @@ void TestZmenaDatabaze::changeOutsideTheEditor_data()
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<bool>("asks");
 
-    QTest::newRow("one space added to the settings")
-        << "prepinace.txt" << QByteArray("na ") << QByteArray("na  ") << true;
-    QTest::newRow("one space taken from the settings")
-        << "prepinace.txt" << QByteArray("na  ") << QByteArray("na ") << true;
-    QTest::newRow("a product renamed")
-        << "vyrobky.txt" << QByteArray("Gouda") << QByteArray("Gouda mlad\xe1") << true;
-    QTest::newRow("a line end after the last product")
-        << "vyrobky.txt" << QByteArray("jednotka") << QByteArray("jednotka\r\n") << true;
-    QTest::newRow("a customer's language")
-        << "odberatele.txt" << QByteArray("\ten\t") << QByteArray("\tde\t") << true;
+    // clang-format off
+    QTest::newRow("one space added to the settings") << "prepinace.txt" << QByteArray("na ") << QByteArray("na  ") << true;
+    QTest::newRow("one space taken from the settings") << "prepinace.txt" << QByteArray("na  ") << QByteArray("na ") << true;
+    QTest::newRow("a product renamed") << "vyrobky.txt" << QByteArray("Gouda") << QByteArray("Gouda mlad\xe1") << true;
+    QTest::newRow("a line end after the last product") << "vyrobky.txt" << QByteArray("jednotka") << QByteArray("jednotka\r\n") << true;
+    QTest::newRow("a customer's language") << "odberatele.txt" << QByteArray("\ten\t") << QByteArray("\tde\t") << true;
     // The check value covers customers in the four-cell form, which this line keeps.
-    QTest::newRow("a customer line shortened to its name")
-        << "odberatele.txt" << QByteArray("\t\t\tVelkoobchod") << QByteArray("Velkoobchod")
-        << false;
+    QTest::newRow("a customer line shortened to its name") << "odberatele.txt" << QByteArray("\t\t\tVelkoobchod") << QByteArray("Velkoobchod") << false;
+    // clang-format on
 }
 
 void TestZmenaDatabaze::changeOutsideTheEditor()
@@ -150,9 +146,11 @@ void TestZmenaDatabaze::changeOutsideTheEditor()
 void TestZmenaDatabaze::refusedPasswordLeavesEverything_data()
 {
     QTest::addColumn<QStringList>("answers");
+    // clang-format off
     QTest::newRow("prompt cancelled") << QStringList{QString()};
     QTest::newRow("wrong password, then Cancel") << QStringList{u"zlutyzamek1"_s};
     QTest::newRow("two wrong passwords, then Cancel") << QStringList{u"a"_s, u"ZLUTYZAMEK"_s};
+    // clang-format on
 }
 
 void TestZmenaDatabaze::refusedPasswordLeavesEverything()

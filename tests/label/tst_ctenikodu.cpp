@@ -37,27 +37,19 @@ void TestCteniKodu::aBitmapReadsAsItsDataOrIsRefused_data()
     QTest::addColumn<QString>("rule"); // empty: it reads right
 
     const QString c1a = QStringLiteral("02085940012345613740--3302050500");
+    // clang-format off
     QTest::newRow("C1a with FNC1 after the count") << Bitmapa(c1a) << c1a << QString();
     const QString c2 = QStringLiteral("00385912345600000420") + QStringLiteral("9096385074");
     QTest::newRow("C2 with AI 90") << Bitmapa(c2) << c2 << QString();
     const QString c1b = QStringLiteral("1528022910!\"%&'()*+,-./:;<=>?_");
-    QTest::newRow("C1b with every special character of a batch")
-        << Bitmapa(c1b) << c1b << QString();
+    QTest::newRow("C1b with every special character of a batch") << Bitmapa(c1b) << c1b << QString();
 
-    QTest::newRow("another unit's SSCC")
-        << Bitmapa(QStringLiteral("00385912345600000437")) << QStringLiteral("00385912345600000420")
-        << QStringLiteral("čtečka čte čárový kód jako „00385912345600000437“ místo "
-                          "„00385912345600000420“");
-    QTest::newRow("the separator missing after the count")
-        << Bitmapa(QStringLiteral("020859400123456137403302050500")) << c1a
-        << QStringLiteral("čtečka čte čárový kód jako „020859400123456137403302050500“ místo "
-                          "„02085940012345613740<FNC1>3302050500“");
-    QTest::newRow("no bars") << BilaBitmapa() << c1a
-                             << QStringLiteral("čtečka v bitmapě nenašla čárový kód");
-    QTest::newRow("cut short") << Bitmapa(c1a).left(80) << c1a
-                               << QStringLiteral("bitmapa je kratší, než udává její hlavička");
-    QTest::newRow("not a bitmap") << QByteArray("GIF89a") << c1a
-                                  << QStringLiteral("soubor není 24bitová bitmapa");
+    QTest::newRow("another unit's SSCC") << Bitmapa(QStringLiteral("00385912345600000437")) << QStringLiteral("00385912345600000420") << QStringLiteral("čtečka čte čárový kód jako „00385912345600000437“ místo " "„00385912345600000420“");
+    QTest::newRow("the separator missing after the count") << Bitmapa(QStringLiteral("020859400123456137403302050500")) << c1a << QStringLiteral("čtečka čte čárový kód jako „020859400123456137403302050500“ místo " "„02085940012345613740<FNC1>3302050500“");
+    QTest::newRow("no bars") << BilaBitmapa() << c1a << QStringLiteral("čtečka v bitmapě nenašla čárový kód");
+    QTest::newRow("cut short") << Bitmapa(c1a).left(80) << c1a << QStringLiteral("bitmapa je kratší, než udává její hlavička");
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a") << c1a << QStringLiteral("soubor není 24bitová bitmapa");
+    // clang-format on
 }
 
 void TestCteniKodu::aBitmapReadsAsItsDataOrIsRefused()
@@ -74,11 +66,13 @@ void TestCteniKodu::theFirstFaultOfAJobsBitmapsIsFound_data()
     QTest::addColumn<QList<int>>("bad"); // those written with the next unit's SSCC
     QTest::addColumn<int>("first");      // the fault reported; -1: none
 
+    // clang-format off
     QTest::newRow("a thousand units, all right") << 1000 << QList<int>{} << -1;
     QTest::newRow("the first bitmap") << 1000 << QList<int>{0} << 0;
     QTest::newRow("the last bitmap") << 1000 << QList<int>{999} << 999;
     QTest::newRow("two faults: the earlier") << 1000 << QList<int>{700, 301} << 301;
     QTest::newRow("one bitmap, wrong") << 1 << QList<int>{0} << 0;
+    // clang-format on
 }
 
 void TestCteniKodu::theFirstFaultOfAJobsBitmapsIsFound()

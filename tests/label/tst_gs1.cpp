@@ -28,12 +28,14 @@ void TestGs1::checkDigit_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("check");
+    // clang-format off
     QTest::newRow("first SSCC of prefix 859, company 000000") << "38590000000000001" << 6;
     QTest::newRow("serial 10") << "38590000000000010" << 8;
     QTest::newRow("GS1's SSCC example") << "10614141123456789" << 7;
     QTest::newRow("sum a multiple of ten gives 0, not 10") << "00000000000000000" << 0;
     QTest::newRow("weighted sum 3") << "10000000000000000" << 7;
     QTest::newRow("weighted sum 20") << "00000000000000055" << 0;
+    // clang-format on
 }
 
 void TestGs1::checkDigit()
@@ -47,6 +49,7 @@ void TestGs1::verifiesCodesOfAnyLength_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("valid");
+    // clang-format off
     QTest::newRow("EAN-13 4006381333931") << "4006381333931" << true;
     QTest::newRow("EAN-13 5901234123457") << "5901234123457" << true;
     QTest::newRow("EAN-13 wrong last digit") << "5901234123458" << false;
@@ -64,6 +67,7 @@ void TestGs1::verifiesCodesOfAnyLength_data()
     QTest::newRow("blank at a weight-1 place") << "5901234 23457" << false;
     QTest::newRow("character below 0 first of an even length") << "/0614141000415" << false;
     QTest::newRow("character below 0 first of an odd length") << "/901234123457" << false;
+    // clang-format on
 }
 
 void TestGs1::verifiesCodesOfAnyLength()
@@ -77,14 +81,12 @@ void TestGs1::digitsOnly_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digits");
-    QTest::newRow("separator dropped") << "0208594001234561370 5--3102001250"
-                                       << "020859400123456137053102001250";
-    QTest::newRow("batch letters dropped") << "1726120510A12"
-                                           << "172612051012";
-    QTest::newRow("nothing but letters") << "abc"
-                                         << "";
-    QTest::newRow("Czech digits-like letters are not digits") << "Šarže ²"
-                                                              << "";
+    // clang-format off
+    QTest::newRow("separator dropped") << "0208594001234561370 5--3102001250" << "020859400123456137053102001250";
+    QTest::newRow("batch letters dropped") << "1726120510A12" << "172612051012";
+    QTest::newRow("nothing but letters") << "abc" << "";
+    QTest::newRow("Czech digits-like letters are not digits") << "Šarže ²" << "";
+    // clang-format on
 }
 
 void TestGs1::digitsOnly()
@@ -98,16 +100,13 @@ void TestGs1::gtinOf14Digits_data()
 {
     QTest::addColumn<QString>("stored"); // as the loader keeps it: without leading zeros
     QTest::addColumn<QString>("gtin14");
-    QTest::newRow("GTIN-8") << "96385074"
-                            << "00000096385074";
-    QTest::newRow("GTIN-12 with a leading zero, stored without it") << "12345678905"
-                                                                    << "00012345678905";
-    QTest::newRow("GTIN-12") << "614141000036"
-                             << "00614141000036";
-    QTest::newRow("GTIN-13") << "8594001234561"
-                             << "08594001234561";
-    QTest::newRow("GTIN-14 with an indicator digit") << "18594001234568"
-                                                     << "18594001234568";
+    // clang-format off
+    QTest::newRow("GTIN-8") << "96385074" << "00000096385074";
+    QTest::newRow("GTIN-12 with a leading zero, stored without it") << "12345678905" << "00012345678905";
+    QTest::newRow("GTIN-12") << "614141000036" << "00614141000036";
+    QTest::newRow("GTIN-13") << "8594001234561" << "08594001234561";
+    QTest::newRow("GTIN-14 with an indicator digit") << "18594001234568" << "18594001234568";
+    // clang-format on
 }
 
 void TestGs1::gtinOf14Digits()
@@ -122,22 +121,16 @@ void TestGs1::evenLengthForm_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("even");
-    QTest::newRow("count 5") << "5"
-                             << "05";
-    QTest::newRow("count 12") << "12"
-                              << "12";
-    QTest::newRow("count 120") << "120"
-                               << "0120";
-    QTest::newRow("EAN-13 becomes GTIN-14") << "8594001234561"
-                                            << "08594001234561";
-    QTest::newRow("GTIN-14 unchanged") << "18594001234568"
-                                       << "18594001234568";
-    QTest::newRow("batch of digits 123") << "123"
-                                         << "0123";
-    QTest::newRow("batch A12 unpadded") << "A12"
-                                        << "A12";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("count 5") << "5" << "05";
+    QTest::newRow("count 12") << "12" << "12";
+    QTest::newRow("count 120") << "120" << "0120";
+    QTest::newRow("EAN-13 becomes GTIN-14") << "8594001234561" << "08594001234561";
+    QTest::newRow("GTIN-14 unchanged") << "18594001234568" << "18594001234568";
+    QTest::newRow("batch of digits 123") << "123" << "0123";
+    QTest::newRow("batch A12 unpadded") << "A12" << "A12";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestGs1::evenLengthForm()
@@ -151,12 +144,14 @@ void TestGs1::ssccOfASerial_data()
 {
     QTest::addColumn<qint64>("serial");
     QTest::addColumn<QString>("serialDigits"); // empty: no SSCC
+    // clang-format off
     QTest::newRow("first serial") << qint64(1) << "0000001";
     QTest::newRow("last usable serial") << qint64(1000000) << "1000000";
     QTest::newRow("serial 0 still fits") << qint64(0) << "0000000";
     QTest::newRow("widest serial") << qint64(9999999) << "9999999";
     QTest::newRow("eight digits do not fit") << qint64(10000000) << "";
     QTest::newRow("negative serial") << qint64(-1) << "";
+    // clang-format on
 }
 
 void TestGs1::ssccOfASerial()
@@ -179,12 +174,14 @@ void TestGs1::sixDigitWeight_data()
 {
     QTest::addColumn<double>("kg");
     QTest::addColumn<QString>("digits"); // empty: no AI value
+    // clang-format off
     QTest::newRow("12.5 kg") << 12.5 << "001250";
     QTest::newRow("0.29 kg, not 000028") << 0.29 << "000029";
     QTest::newRow("zero") << 0.0 << "000000";
     QTest::newRow("heaviest") << 9999.99 << "999999";
     QTest::newRow("10000 kg needs seven digits") << 10000.0 << "";
     QTest::newRow("negative") << -1.0 << "";
+    // clang-format on
 }
 
 void TestGs1::sixDigitWeight()
@@ -204,47 +201,22 @@ void TestGs1::dataStrings_data()
     const QDate date(2026, 12, 5);
     const QString sscc = QStringLiteral("385912345600000017");
 
-    QTest::newRow("C1a 02 with count 5 and net weight")
-        << DataC1a(ean13, false, 5, AiHmotnosti::Cista3102, "001250")
-        << "02085940012345613705--3102001250";
-    QTest::newRow("C1a count 120 padded, gross weight")
-        << DataC1a(gtin14, false, 120, AiHmotnosti::Hruba3302, "045000")
-        << "0218594001234568370120--3302045000";
-    QTest::newRow("C1a 01 for a pallet of one trade unit: no AI 37")
-        << DataC1a(ean13, true, 1, AiHmotnosti::Cista3102, "012000")
-        << "01085940012345613102012000";
-    QTest::newRow("C1a 02 with a GTIN-8 has 14 digits")
-        << DataC1a("96385074", false, 40, AiHmotnosti::Hruba3302, "045000")
-        << "0200000096385074"
-           "3740--3302045000";
-    QTest::newRow("C1a 02 with a GTIN-12 stored without its leading zeros")
-        << DataC1a("12345678905", false, 40, AiHmotnosti::Hruba3302, "045000")
-        << "0200012345678905"
-           "3740--3302045000";
-    QTest::newRow("C1a 01 with a GTIN-12 has 14 digits")
-        << DataC1a("614141000036", true, 1, AiHmotnosti::Cista3102, "012000")
-        << "0100614141000036"
-           "3102012000";
-    QTest::newRow("C1b production date, digits batch padded")
-        << DataC1b(AiData::Vyroba11, date, "123")
-        << "1126120510"
-           "0123";
-    QTest::newRow("C1b packing date, letter batch unpadded")
-        << DataC1b(AiData::Baleni13, date, "A12") << "1326120510A12";
-    QTest::newRow("C1b best before, no batch")
-        << DataC1b(AiData::MinimalniTrvanlivost15, date, "") << "15261205";
-    QTest::newRow("C1b use by, even digits batch")
-        << DataC1b(AiData::Spotrebujte17, QDate(2027, 1, 31), "4711")
-        << "1727013110"
-           "4711";
-    QTest::newRow("C2 with AI 90") << DataC2(sscc, true, ean13)
-                                   << "00385912345600000017"
-                                      "9008594001234561";
+    // clang-format off
+    QTest::newRow("C1a 02 with count 5 and net weight") << DataC1a(ean13, false, 5, AiHmotnosti::Cista3102, "001250") << "02085940012345613705--3102001250";
+    QTest::newRow("C1a count 120 padded, gross weight") << DataC1a(gtin14, false, 120, AiHmotnosti::Hruba3302, "045000") << "0218594001234568370120--3302045000";
+    QTest::newRow("C1a 01 for a pallet of one trade unit: no AI 37") << DataC1a(ean13, true, 1, AiHmotnosti::Cista3102, "012000") << "01085940012345613102012000";
+    QTest::newRow("C1a 02 with a GTIN-8 has 14 digits") << DataC1a("96385074", false, 40, AiHmotnosti::Hruba3302, "045000") << "0200000096385074" "3740--3302045000";
+    QTest::newRow("C1a 02 with a GTIN-12 stored without its leading zeros") << DataC1a("12345678905", false, 40, AiHmotnosti::Hruba3302, "045000") << "0200012345678905" "3740--3302045000";
+    QTest::newRow("C1a 01 with a GTIN-12 has 14 digits") << DataC1a("614141000036", true, 1, AiHmotnosti::Cista3102, "012000") << "0100614141000036" "3102012000";
+    QTest::newRow("C1b production date, digits batch padded") << DataC1b(AiData::Vyroba11, date, "123") << "1126120510" "0123";
+    QTest::newRow("C1b packing date, letter batch unpadded") << DataC1b(AiData::Baleni13, date, "A12") << "1326120510A12";
+    QTest::newRow("C1b best before, no batch") << DataC1b(AiData::MinimalniTrvanlivost15, date, "") << "15261205";
+    QTest::newRow("C1b use by, even digits batch") << DataC1b(AiData::Spotrebujte17, QDate(2027, 1, 31), "4711") << "1727013110" "4711";
+    QTest::newRow("C2 with AI 90") << DataC2(sscc, true, ean13) << "00385912345600000017" "9008594001234561";
     QTest::newRow("C2 without AI 90") << DataC2(sscc, false, ean13) << "00385912345600000017";
-    QTest::newRow("C2 AI 90 with an EAN-8 stays 8 digits") << DataC2(sscc, true, "96385074")
-                                                           << "00385912345600000017"
-                                                              "9096385074";
+    QTest::newRow("C2 AI 90 with an EAN-8 stays 8 digits") << DataC2(sscc, true, "96385074") << "00385912345600000017" "9096385074";
     QTest::newRow("C3") << DataC3(sscc) << "00385912345600000017";
+    // clang-format on
 }
 
 void TestGs1::dataStrings()

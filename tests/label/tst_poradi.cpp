@@ -55,27 +55,18 @@ void TestPoradi::serialFollowsTheLastRow_data()
     QTest::addColumn<qint64>("serial"); // after the last row
     QTest::addColumn<qint64>("start");  // at start: never below a serial the page shows
 
+    // clang-format off
     QTest::newRow("empty register, sealed") << hlava + QString(310, u' ') << qint64(1) << qint64(1);
     QTest::newRow("empty file") << QString() << qint64(1) << qint64(1);
     QTest::newRow("one row") << hlava + RadekPoradi("0000041") << qint64(42) << qint64(42);
-    QTest::newRow("header row before serial 20")
-        << hlava + RadekPoradi("0000019") + zahlavi + RadekPoradi("0000020") + QString(77, u' ')
-        << qint64(21) << qint64(21);
-    QTest::newRow("last row 0999999")
-        << hlava + RadekPoradi("0999999") << qint64(1000000) << qint64(1000000);
-    QTest::newRow("only the last row counts")
-        << hlava + RadekPoradi("0000900") + RadekPoradi("0000005") << qint64(6) << qint64(901);
-    QTest::newRow("crossed-out last row still counts")
-        << hlava + RadekPoradi("0000007") +
-               RadekPoradi("0000008", QStringLiteral(" class=\"vyrazena\""))
-        << qint64(9) << qint64(9);
-    QTest::newRow("garbage in the SSCC cell reads as 0")
-        << hlava + Radek("smazáno") << qint64(1) << qint64(1);
-    QTest::newRow("numeric prefix of a damaged serial")
-        << hlava + Radek(QStringLiteral("3859") + CisloFirmy() + QStringLiteral("0012x45"))
-        << qint64(13) << qint64(13);
-    QTest::newRow("fewer cells than one row")
-        << hlava + "<tr><td>3859<td>x" << qint64(1) << qint64(1);
+    QTest::newRow("header row before serial 20") << hlava + RadekPoradi("0000019") + zahlavi + RadekPoradi("0000020") + QString(77, u' ') << qint64(21) << qint64(21);
+    QTest::newRow("last row 0999999") << hlava + RadekPoradi("0999999") << qint64(1000000) << qint64(1000000);
+    QTest::newRow("only the last row counts") << hlava + RadekPoradi("0000900") + RadekPoradi("0000005") << qint64(6) << qint64(901);
+    QTest::newRow("crossed-out last row still counts") << hlava + RadekPoradi("0000007") + RadekPoradi("0000008", QStringLiteral(" class=\"vyrazena\"")) << qint64(9) << qint64(9);
+    QTest::newRow("garbage in the SSCC cell reads as 0") << hlava + Radek("smazáno") << qint64(1) << qint64(1);
+    QTest::newRow("numeric prefix of a damaged serial") << hlava + Radek(QStringLiteral("3859") + CisloFirmy() + QStringLiteral("0012x45")) << qint64(13) << qint64(13);
+    QTest::newRow("fewer cells than one row") << hlava + "<tr><td>3859<td>x" << qint64(1) << qint64(1);
+    // clang-format on
 }
 
 void TestPoradi::serialFollowsTheLastRow()
@@ -98,16 +89,12 @@ void TestPoradi::startStopsOutsideTheSerialRange_data()
     QTest::addColumn<QString>("message");      // empty: the program starts
     QTest::addColumn<qint64>("serial");
 
-    QTest::newRow("last row 1000000") << "1000000"
-                                      << "Byl překročen maximální SSCC, Vardek se ukončí." << 0LL;
-    QTest::newRow("last row 9999999, no overflow")
-        << "9999999"
-        << "Byl překročen maximální SSCC, Vardek se ukončí." << 0LL;
-    QTest::newRow("minus two gives minus one: still starts") << "-000002"
-                                                             << "" << -1LL;
-    QTest::newRow("minus three gives minus two")
-        << "-000003"
-        << "Byl podkročen minimální SSCC, Vardek se ukončí." << 0LL;
+    // clang-format off
+    QTest::newRow("last row 1000000") << "1000000" << "Byl překročen maximální SSCC, Vardek se ukončí." << 0LL;
+    QTest::newRow("last row 9999999, no overflow") << "9999999" << "Byl překročen maximální SSCC, Vardek se ukončí." << 0LL;
+    QTest::newRow("minus two gives minus one: still starts") << "-000002" << "" << -1LL;
+    QTest::newRow("minus three gives minus two") << "-000003" << "Byl podkročen minimální SSCC, Vardek se ukončí." << 0LL;
+    // clang-format on
 }
 
 void TestPoradi::startStopsOutsideTheSerialRange()

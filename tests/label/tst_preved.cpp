@@ -64,28 +64,17 @@ void TestPreved::symbolsOfDescribedData_data()
     QTest::addColumn<int>("check");       // -1: not checked here
     QTest::addColumn<int>("modules");
 
-    QTest::newRow("SSCC: ten pairs, 156 modules") << "00385912345600000017"
-                                                  << "00385912345600000017" << -1 << 156;
-    QTest::newRow("single value 12: check (207 + 2*12) mod 103 = 25") << "12"
-                                                                      << "12" << 25 << 57;
-    QTest::newRow("count then FNC1 inside the data")
-        << "02085940012345613705--3102001250"
-        << "02085940012345613705--3102001250" << -1 << 11 * (16 + 3) + 13;
-    QTest::newRow("digits batch 0123 stays in code C")
-        << "11261205100123"
-        << "11261205100123" << -1 << 11 * (7 + 3) + 13;
-    QTest::newRow("batch A12 switches at the pair with A")
-        << "1726120510A12"
-        << "1726120510BB331718" << -1 << 11 * (9 + 3) + 13;
-    QTest::newRow("batch 12A: odd last letter still switches")
-        << "172612051012A"
-        << "172612051012BB33" << -1 << 11 * (8 + 3) + 13;
-    QTest::newRow("no switch back to code C") << "10AB1234"
-                                              << "10BB333417181920" << -1 << 11 * (8 + 3) + 13;
-    QTest::newRow("odd digits: last digit in code B") << "123"
-                                                      << "12BB19" << -1 << 11 * (3 + 3) + 13;
-    QTest::newRow("hyphen and space in code B") << "10A-1 "
-                                                << "10BB33131700" << -1 << 11 * (6 + 3) + 13;
+    // clang-format off
+    QTest::newRow("SSCC: ten pairs, 156 modules") << "00385912345600000017" << "00385912345600000017" << -1 << 156;
+    QTest::newRow("single value 12: check (207 + 2*12) mod 103 = 25") << "12" << "12" << 25 << 57;
+    QTest::newRow("count then FNC1 inside the data") << "02085940012345613705--3102001250" << "02085940012345613705--3102001250" << -1 << 11 * (16 + 3) + 13;
+    QTest::newRow("digits batch 0123 stays in code C") << "11261205100123" << "11261205100123" << -1 << 11 * (7 + 3) + 13;
+    QTest::newRow("batch A12 switches at the pair with A") << "1726120510A12" << "1726120510BB331718" << -1 << 11 * (9 + 3) + 13;
+    QTest::newRow("batch 12A: odd last letter still switches") << "172612051012A" << "172612051012BB33" << -1 << 11 * (8 + 3) + 13;
+    QTest::newRow("no switch back to code C") << "10AB1234" << "10BB333417181920" << -1 << 11 * (8 + 3) + 13;
+    QTest::newRow("odd digits: last digit in code B") << "123" << "12BB19" << -1 << 11 * (3 + 3) + 13;
+    QTest::newRow("hyphen and space in code B") << "10A-1 " << "10BB33131700" << -1 << 11 * (6 + 3) + 13;
+    // clang-format on
 }
 
 void TestPreved::symbolsOfDescribedData()
@@ -150,23 +139,16 @@ void TestPreved::digitsOnlyRowsMatchZint_data()
 {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("zintInput");
-    QTest::newRow("C3 SSCC") << "00385912345600000017"
-                             << "[00]385912345600000017";
-    QTest::newRow("C2 SSCC with AI 90") << "00385912345600000017"
-                                           "9008594001234561"
-                                        << "[00]385912345600000017[90]08594001234561";
-    QTest::newRow("C1a 02, count 05, net weight") << "02085940012345613705--3102001250"
-                                                  << "[02]08594001234561[37]05[3102]001250";
-    QTest::newRow("C1a 02, count 0120, gross weight") << "0218594001234568370120--3302045000"
-                                                      << "[02]18594001234568[37]0120[3302]045000";
-    QTest::newRow("C1a 01 without count") << "01085940012345613102012000"
-                                          << "[01]08594001234561[3102]012000";
-    QTest::newRow("C1b production date, batch 0123") << "11261205100123"
-                                                     << "[11]261205[10]0123";
-    QTest::newRow("C1b best before without batch") << "15261205"
-                                                   << "[15]261205";
-    QTest::newRow("C1b use by, batch 4711") << "17270131104711"
-                                            << "[17]270131[10]4711";
+    // clang-format off
+    QTest::newRow("C3 SSCC") << "00385912345600000017" << "[00]385912345600000017";
+    QTest::newRow("C2 SSCC with AI 90") << "00385912345600000017" "9008594001234561" << "[00]385912345600000017[90]08594001234561";
+    QTest::newRow("C1a 02, count 05, net weight") << "02085940012345613705--3102001250" << "[02]08594001234561[37]05[3102]001250";
+    QTest::newRow("C1a 02, count 0120, gross weight") << "0218594001234568370120--3302045000" << "[02]18594001234568[37]0120[3302]045000";
+    QTest::newRow("C1a 01 without count") << "01085940012345613102012000" << "[01]08594001234561[3102]012000";
+    QTest::newRow("C1b production date, batch 0123") << "11261205100123" << "[11]261205[10]0123";
+    QTest::newRow("C1b best before without batch") << "15261205" << "[15]261205";
+    QTest::newRow("C1b use by, batch 4711") << "17270131104711" << "[17]270131[10]4711";
+    // clang-format on
 }
 
 void TestPreved::digitsOnlyRowsMatchZint()
@@ -182,6 +164,7 @@ void TestPreved::everyBitmapScansAsItsData_data()
     const QString sscc = *Sscc(1);
     const QString ean = QStringLiteral("8594001234561");
     const QDate datum(2026, 12, 5);
+    // clang-format off
     QTest::newRow("C1a with count") << DataC1a(ean, false, 40, AiHmotnosti::Cista3102, "048000");
     QTest::newRow("C1a with count 5") << DataC1a(ean, false, 5, AiHmotnosti::Hruba3302, "000750");
     QTest::newRow("C1a pallet of one") << DataC1a(ean, true, 1, AiHmotnosti::Cista3102, "012000");
@@ -194,6 +177,7 @@ void TestPreved::everyBitmapScansAsItsData_data()
     QTest::newRow("C2 with AI 90 of an EAN-8") << DataC2(sscc, true, "96385074");
     QTest::newRow("C3 first serial") << DataC3(sscc);
     QTest::newRow("C3 last serial") << DataC3(*Sscc(gs1::MaximalniPoradi));
+    // clang-format on
 }
 
 void TestPreved::everyBitmapScansAsItsData()
@@ -215,29 +199,15 @@ void TestPreved::refusesDataItCannotCarry_data()
 {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Czech letter in a batch")
-        << "1126120510Šarže"
-        << "Znak „Š“ na 11. místě nelze zakódovat do čárového kódu GS1-128 (povoleny jsou "
-           "jen znaky ASCII bez diakritiky).";
-    QTest::newRow("tab") << "1126120510A\tB"
-                         << "Znak „\t“ na 12. místě nelze zakódovat do čárového kódu GS1-128 "
-                            "(povoleny jsou jen znaky ASCII bez diakritiky).";
-    QTest::newRow("DEL") << "10A\x7f"
-                         << "Znak „\x7f“ na 4. místě nelze zakódovat do čárového kódu GS1-128 "
-                            "(povoleny jsou jen znaky ASCII bez diakritiky).";
-    QTest::newRow("separator after code B would read as two hyphens")
-        << "10A1--3102001250"
-        << "Oddělovač „--“ na 5. místě nelze zakódovat jako FNC1; musí následovat číselnou "
-           "hodnotu sudé délky.";
-    QTest::newRow("separator after an odd count")
-        << "37123--3102001250"
-        << "Oddělovač „--“ na 6. místě nelze zakódovat jako FNC1; musí následovat číselnou "
-           "hodnotu sudé délky.";
-    QTest::newRow("empty") << ""
-                           << "Data čárového kódu jsou prázdná.";
-    QTest::newRow("no AI first")
-        << "A1234"
-        << "Data čárového kódu musí začínat dvěma číslicemi aplikačního identifikátoru.";
+    // clang-format off
+    QTest::newRow("Czech letter in a batch") << "1126120510Šarže" << "Znak „Š“ na 11. místě nelze zakódovat do čárového kódu GS1-128 (povoleny jsou " "jen znaky ASCII bez diakritiky).";
+    QTest::newRow("tab") << "1126120510A\tB" << "Znak „\t“ na 12. místě nelze zakódovat do čárového kódu GS1-128 " "(povoleny jsou jen znaky ASCII bez diakritiky).";
+    QTest::newRow("DEL") << "10A\x7f" << "Znak „\x7f“ na 4. místě nelze zakódovat do čárového kódu GS1-128 " "(povoleny jsou jen znaky ASCII bez diakritiky).";
+    QTest::newRow("separator after code B would read as two hyphens") << "10A1--3102001250" << "Oddělovač „--“ na 5. místě nelze zakódovat jako FNC1; musí následovat číselnou " "hodnotu sudé délky.";
+    QTest::newRow("separator after an odd count") << "37123--3102001250" << "Oddělovač „--“ na 6. místě nelze zakódovat jako FNC1; musí následovat číselnou " "hodnotu sudé délky.";
+    QTest::newRow("empty") << "" << "Data čárového kódu jsou prázdná.";
+    QTest::newRow("no AI first") << "A1234" << "Data čárového kódu musí začínat dvěma číslicemi aplikačního identifikátoru.";
+    // clang-format on
 }
 
 void TestPreved::refusesDataItCannotCarry()

@@ -4,6 +4,7 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "common/Jazyky.h"
 #include "common/Text1250.h"
 #include "database/SouborVyrobku.h"
@@ -20,40 +21,18 @@ namespace {
 
 const QDate dnes(2026, 12, 5);
 
-enum Vyrobky { Eidam, Sunka, Smesna, Maslo, Dort, EidamAnglicky };
-enum Odberatele { Coop, Tesco, Stary, CoopBezAi90 };
-
-Databaze Vzor()
-{
-    Databaze db;
-    db.vyrobky = {
-        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
-        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
-        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
-        NovyVyrobek("Máslo 250 g", "8594001234592", "18594001234599", 5.0f, 0, true, 100),
-        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
-        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
-                    Anglicky),
-    };
-    db.vyrobky[Smesna].heterogenni = true;
-    db.odberatele = {{"", Cesky, true, "Coop Tábor"},
-                     {"", Anglicky, false, "Tesco UK"},
-                     {"", StaryTyp, true, "Jednota"},
-                     {"", Cesky, false, "Albert"}};
-    db.nastaveni.hmotnostPalety = 25;
-    db.nastaveni.etiketNaPaletu = 1;
-    db.nastaveni.maxJednotek = 20;
-    db.nastaveni.desetinnaMista = 2;
-    db.nastaveni.vychoziJazyk = Cesky;
-    return db;
-}
+using namespace VzorovyVyrobek;
+using namespace VzorovyOdberatel;
+// The customers as these tests use them: of the old label type, and Czech without AI 90.
+constexpr int Stary = Jednota;
+constexpr int CoopBezAi90 = Albert;
 
 UdajeFormulare Formular(int vyrobek = Eidam, int odberatel = Coop)
 {
     UdajeFormulare f;
     f.vyrobek = vyrobek;
     f.odberatel = odberatel;
-    f.textVyrobku = Vzor().vyrobky[vyrobek].nazev;
+    f.textVyrobku = VzoroveZaznamy().vyrobky[vyrobek].nazev;
     f.sarze = QStringLiteral("A12");
     f.objednavka = QStringLiteral("OBJ-7");
     f.dodaciList = QStringLiteral("DL 15");
@@ -66,7 +45,7 @@ UdajeFormulare Formular(int vyrobek = Eidam, int odberatel = Coop)
 struct Beh {
     TestFolder slozka;
     ScriptedObsluha obsluha;
-    Databaze db = Vzor();
+    Databaze db = VzoroveZaznamy();
     qint32 poradi = 41;
 
     Beh() { slozka.mkdir(QStringLiteral("Uloziste/Kody")); }
@@ -147,6 +126,7 @@ void TestTisk::realProductRecordsThroughTheJob_data()
     // Made today, 5 December 2026, for Coop Tábor (AI 90); one full pallet of 40 at 12 kg and a
     // 25 kg pallet board, or of one trade unit at 500 kg.
     const QString sscc = *Sscc(41);
+    // clang-format off
     const auto radek = [&](const char* jmeno, const QString& bunky, const QString& sarze,
                            const QString& c1a, const QString& text1a, const QString& c1b,
                            const QString& text1b, const QString& ean90,
@@ -155,85 +135,33 @@ void TestTisk::realProductRecordsThroughTheJob_data()
                            (ean90.isEmpty() ? QString() : QStringLiteral("90") + ean90);
         const QString text2 = QStringLiteral("(00)") + sscc +
                               (ean90.isEmpty() ? QString() : QStringLiteral("(90)") + ean90);
-        QTest::newRow(jmeno) << bunky << sarze << hmotnost << QString() << QStringList{c1a, c1b, c2}
-                             << QStringList{text1a, text1b, text2};
+        QTest::newRow(jmeno) << bunky << sarze << hmotnost << QString() << QStringList{c1a, c1b, c2} << QStringList{text1a, text1b, text2};
     };
     const QString c1b = QStringLiteral("1527060310A12");
     const QString text1b = QStringLiteral("(15)270603(10)A12");
 
-    radek("GTIN-8", "\t96385074\t12\t0180\t40\tSýr", "A12",
-          "0200000096385074"
-          "3740--3302050500",
-          "(02)00000096385074(37)40(3302)050500", c1b, text1b, QString());
-    radek("GTIN-12", "96385074\t614141000036\t12\t0180\t40\tSýr", "A12",
-          "0200614141000036"
-          "3740--3302050500",
-          "(02)00614141000036(37)40(3302)050500", c1b, text1b, "96385074");
-    radek("GTIN-12 stored with leading zeros", "\t00614141000036\t12\t0180\t40\tSýr", "A12",
-          "0200614141000036"
-          "3740--3302050500",
-          "(02)00614141000036(37)40(3302)050500", c1b, text1b, QString());
-    radek("GTIN-12 of a leading zero", "\t012345678905\t12\t0180\t40\tSýr", "A12",
-          "0200012345678905"
-          "3740--3302050500",
-          "(02)00012345678905(37)40(3302)050500", c1b, text1b, QString());
-    radek("GTIN-13 with a consumer GTIN-13", "8594001234561\t8594001234561\t12\t0180\t40\tSýr",
-          "A12",
-          "0208594001234561"
-          "3740--3302050500",
-          "(02)08594001234561(37)40(3302)050500", c1b, text1b, "08594001234561");
-    radek("GTIN-14 with an indicator digit", "\t18594001234568\t12\t0180\t40\tSýr", "A12",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", c1b, text1b, QString());
-    radek("GTIN-8 on a pallet of one trade unit", "\t96385074\t500\t0180\t1\tDort", "A12",
-          "0100000096385074"
-          "3302052500",
-          "(01)00000096385074(3302)052500", c1b, text1b, QString());
-    radek("a batch with every special character GS1 allows", "\t18594001234568\t12\t0180\t40\tSýr",
-          "!\"%&'()*+,-./:;<=>?_",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", "1527060310!\"%&'()*+,-./:;<=>?_",
-          "(15)270603(10)!\"%&'()*+,-./:;<=>?_", QString());
-    radek("a batch of digits in its even-length form", "\t18594001234568\t12\t0180\t40\tSýr", "123",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", "15270603100123", "(15)270603(10)0123",
-          QString());
-    radek("best before on a month's last day", "\t18594001234568\t12\t057\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", "15270131", "(15)270131", QString());
-    radek("use by on a leap day", "\t18594001234568\t12\tx451\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", "17280229", "(17)280229", QString());
-    radek("packing date", "\t18594001234568\t12\tx0\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3302050500",
-          "(02)18594001234568(37)40(3302)050500", "13261205", "(13)261205", QString());
-    radek("the heaviest gross weight", "\t18594001234568\t49,375\t00\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3302200000",
-          "(02)18594001234568(37)40(3302)200000", "11261205", "(11)261205", QString());
-    radek("the heaviest net weight", "\t18594001234568\t0\t00\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3102200000",
-          "(02)18594001234568(37)40(3102)200000", "11261205", "(11)261205", QString(), "2000");
-    radek("the lightest net weight", "\t18594001234568\t0\t00\t40\tSýr", "",
-          "0218594001234568"
-          "3740--3102000001",
-          "(02)18594001234568(37)40(3102)000001", "11261205", "(11)261205", QString(), "0,01");
+    radek("GTIN-8", "\t96385074\t12\t0180\t40\tSýr", "A12", "0200000096385074" "3740--3302050500", "(02)00000096385074(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-12", "96385074\t614141000036\t12\t0180\t40\tSýr", "A12", "0200614141000036" "3740--3302050500", "(02)00614141000036(37)40(3302)050500", c1b, text1b, "96385074");
+    radek("GTIN-12 stored with leading zeros", "\t00614141000036\t12\t0180\t40\tSýr", "A12", "0200614141000036" "3740--3302050500", "(02)00614141000036(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-12 of a leading zero", "\t012345678905\t12\t0180\t40\tSýr", "A12", "0200012345678905" "3740--3302050500", "(02)00012345678905(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-13 with a consumer GTIN-13", "8594001234561\t8594001234561\t12\t0180\t40\tSýr", "A12", "0208594001234561" "3740--3302050500", "(02)08594001234561(37)40(3302)050500", c1b, text1b, "08594001234561");
+    radek("GTIN-14 with an indicator digit", "\t18594001234568\t12\t0180\t40\tSýr", "A12", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", c1b, text1b, QString());
+    radek("GTIN-8 on a pallet of one trade unit", "\t96385074\t500\t0180\t1\tDort", "A12", "0100000096385074" "3302052500", "(01)00000096385074(3302)052500", c1b, text1b, QString());
+    radek("a batch with every special character GS1 allows", "\t18594001234568\t12\t0180\t40\tSýr", "!\"%&'()*+,-./:;<=>?_", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", "1527060310!\"%&'()*+,-./:;<=>?_", "(15)270603(10)!\"%&'()*+,-./:;<=>?_", QString());
+    radek("a batch of digits in its even-length form", "\t18594001234568\t12\t0180\t40\tSýr", "123", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", "15270603100123", "(15)270603(10)0123", QString());
+    radek("best before on a month's last day", "\t18594001234568\t12\t057\t40\tSýr", "", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", "15270131", "(15)270131", QString());
+    radek("use by on a leap day", "\t18594001234568\t12\tx451\t40\tSýr", "", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", "17280229", "(17)280229", QString());
+    radek("packing date", "\t18594001234568\t12\tx0\t40\tSýr", "", "0218594001234568" "3740--3302050500", "(02)18594001234568(37)40(3302)050500", "13261205", "(13)261205", QString());
+    radek("the heaviest gross weight", "\t18594001234568\t49,375\t00\t40\tSýr", "", "0218594001234568" "3740--3302200000", "(02)18594001234568(37)40(3302)200000", "11261205", "(11)261205", QString());
+    radek("the heaviest net weight", "\t18594001234568\t0\t00\t40\tSýr", "", "0218594001234568" "3740--3102200000", "(02)18594001234568(37)40(3102)200000", "11261205", "(11)261205", QString(), "2000");
+    radek("the lightest net weight", "\t18594001234568\t0\t00\t40\tSýr", "", "0218594001234568" "3740--3102000001", "(02)18594001234568(37)40(3102)000001", "11261205", "(11)261205", QString(), "0,01");
 
     const auto odmitnuty = [](const char* jmeno, const QString& bunky, const QString& zprava) {
-        QTest::newRow(jmeno) << bunky << QString() << QString() << zprava << QStringList()
-                             << QStringList();
+        QTest::newRow(jmeno) << bunky << QString() << QString() << zprava << QStringList() << QStringList();
     };
-    odmitnuty("an all-zero GTIN", "\t00000000000000\t12\t0180\t40\tSýr",
-              "EAN obchodní jednotky u „Sýr“ nesmí obsahovat samé nuly.");
-    odmitnuty("a GTIN-12 without its leading zero", "\t12345678905\t12\t0180\t40\tSýr",
-              "EAN obchodní jednotky u „Sýr“ musí mít 8, 12, 13 nebo 14 číslic.");
+    odmitnuty("an all-zero GTIN", "\t00000000000000\t12\t0180\t40\tSýr", "EAN obchodní jednotky u „Sýr“ nesmí obsahovat samé nuly.");
+    odmitnuty("a GTIN-12 without its leading zero", "\t12345678905\t12\t0180\t40\tSýr", "EAN obchodní jednotky u „Sýr“ musí mít 8, 12, 13 nebo 14 číslic.");
+    // clang-format on
 }
 
 void TestTisk::realProductRecordsThroughTheJob()
@@ -258,7 +186,7 @@ void TestTisk::realProductRecordsThroughTheJob()
     if (!netWeight.isEmpty()) {
         beh.obsluha
             .expectPrompt(QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
-                          QStringLiteral("Hmotnost"), ProstyDotaz, false)
+                          QStringLiteral("Hmotnost"), RezimDotazu::ProstyDotaz, false)
             .answer(netWeight);
     }
     const VysledekTisku v = beh.Spust(f, beh.db.vyrobky[Eidam].pocet);
@@ -288,21 +216,11 @@ void TestTisk::unitsAgainstTheGs1RulesAreRefused_data()
     const QString zacatek =
         QStringLiteral("Etikety nelze připravit: logistická jednotka 1 (SSCC ") + *Sscc(41) +
         QStringLiteral(") by nesla údaj ");
-    QTest::newRow("a batch of 21 characters")
-        << "18594001234568"
-        << "ABCDEFGHIJ0123456789X"
-        << zacatek + QStringLiteral("AI (10) v rozporu s pravidly GS1 – hodnota smí mít nejvýše "
-                                    "20 znaků, má 21.");
-    QTest::newRow("a GTIN with a wrong check digit")
-        << "18594001234567"
-        << "A12"
-        << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – chybná kontrolní "
-                                    "číslice.");
-    QTest::newRow("a GTIN of 15 digits")
-        << "123456789012343"
-        << "A12"
-        << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – hodnota musí mít právě "
-                                    "14 číslic, má 15.");
+    // clang-format off
+    QTest::newRow("a batch of 21 characters") << "18594001234568" << "ABCDEFGHIJ0123456789X" << zacatek + QStringLiteral("AI (10) v rozporu s pravidly GS1 – hodnota smí mít nejvýše " "20 znaků, má 21.");
+    QTest::newRow("a GTIN with a wrong check digit") << "18594001234567" << "A12" << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – chybná kontrolní " "číslice.");
+    QTest::newRow("a GTIN of 15 digits") << "123456789012343" << "A12" << zacatek + QStringLiteral("AI (02) v rozporu s pravidly GS1 – hodnota musí mít právě " "14 číslic, má 15.");
+    // clang-format on
 }
 
 void TestTisk::unitsAgainstTheGs1RulesAreRefused()
@@ -334,65 +252,21 @@ void TestTisk::refusesBeforeWritingAnything_data()
     QTest::addColumn<int>("icon");
 
     const int stop = int(Ikona::Stop);
-    QTest::newRow("batch with two hyphens")
-        << "sarze"
-        << "A--1" << 80 << "Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe."
-        << "Chyba" << stop;
-    QTest::newRow("batch with a Czech letter")
-        << "sarze"
-        << "Š12" << 80
-        << "Chybná šarže - znak „Š“ nelze použít. Šarže smí obsahovat jen písmena bez "
-           "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)."
-        << "Chyba" << stop;
-    QTest::newRow("batch with a space")
-        << "sarze"
-        << "A 12" << 80
-        << "Chybná šarže - znak „ “ nelze použít. Šarže smí obsahovat jen písmena bez "
-           "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)."
-        << "Chyba" << stop;
-    QTest::newRow("production date of 1999")
-        << "vyroba"
-        << "1.12.1999" << 80 << "Použijte správný datumový formát."
-        << "Chyba" << stop;
-    QTest::newRow("production date of 2030")
-        << "vyroba"
-        << "1.1.30" << 80 << "Použijte správný datumový formát."
-        << "Chyba" << stop;
-    QTest::newRow("delivery date of 2031")
-        << "dodani"
-        << "1.1.2031" << 80 << "Použijte správný datumový formát."
-        << "Chyba" << stop;
-    QTest::newRow("production offset into the last century")
-        << "vyroba"
-        << "-10000" << 80 << "Datum výroby je nevěrohodně staré."
-        << "Chyba" << stop;
-    QTest::newRow("delivery in 61 days")
-        << "dodani"
-        << "61" << 80 << "Datum dodání může být maximálně dva měsíce po dnešním datu."
-        << "Chyba" << stop;
-    QTest::newRow("production after delivery")
-        << "vyroba"
-        << "3" << 80 << "Datum výroby nesmí následovat po datu dodání."
-        << "Chyba" << stop;
-    QTest::newRow("packing after delivery")
-        << "baleni"
-        << "3" << 80 << "Datum balení nesmí následovat po datu dodání."
-        << "Chyba" << stop;
-    QTest::newRow("production 8 days ahead")
-        << "vyroba+dodani"
-        << "8" << 80
-        << "Chybné datum výroby. Etikety lze tisknout maximálně týden před datem výroby."
-        << "Vardek" << stop;
-    QTest::newRow("801 units at 40 a pallet, at most 20 pallets")
-        << ""
-        << "" << 801 << "Najednou lze vytvořit maximálně 20 logistických jednotek."
-        << "Vardek" << int(Ikona::Vykricnik);
-    QTest::newRow("serials beyond 1000000")
-        << "poradi"
-        << "1000000" << 80
-        << "Sériová čísla SSCC této zakázky by byla mimo povolený rozsah 1 až 1000000. Etikety "
-           "nelze připravit."
-        << "Chyba" << stop;
+    // clang-format off
+    QTest::newRow("batch with two hyphens") << "sarze" << "A--1" << 80 << "Chybná šarže - nesmí obsahovat dvě pomlčky vedle sebe." << "Chyba" << stop;
+    QTest::newRow("batch with a Czech letter") << "sarze" << "Š12" << 80 << "Chybná šarže - znak „Š“ nelze použít. Šarže smí obsahovat jen písmena bez " "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)." << "Chyba" << stop;
+    QTest::newRow("batch with a space") << "sarze" << "A 12" << 80 << "Chybná šarže - znak „ “ nelze použít. Šarže smí obsahovat jen písmena bez " "diakritiky, číslice a znaky ! \" % & ' ( ) * + , - . / : ; < = > ? _ (bez mezer)." << "Chyba" << stop;
+    QTest::newRow("production date of 1999") << "vyroba" << "1.12.1999" << 80 << "Použijte správný datumový formát." << "Chyba" << stop;
+    QTest::newRow("production date of 2030") << "vyroba" << "1.1.30" << 80 << "Použijte správný datumový formát." << "Chyba" << stop;
+    QTest::newRow("delivery date of 2031") << "dodani" << "1.1.2031" << 80 << "Použijte správný datumový formát." << "Chyba" << stop;
+    QTest::newRow("production offset into the last century") << "vyroba" << "-10000" << 80 << "Datum výroby je nevěrohodně staré." << "Chyba" << stop;
+    QTest::newRow("delivery in 61 days") << "dodani" << "61" << 80 << "Datum dodání může být maximálně dva měsíce po dnešním datu." << "Chyba" << stop;
+    QTest::newRow("production after delivery") << "vyroba" << "3" << 80 << "Datum výroby nesmí následovat po datu dodání." << "Chyba" << stop;
+    QTest::newRow("packing after delivery") << "baleni" << "3" << 80 << "Datum balení nesmí následovat po datu dodání." << "Chyba" << stop;
+    QTest::newRow("production 8 days ahead") << "vyroba+dodani" << "8" << 80 << "Chybné datum výroby. Etikety lze tisknout maximálně týden před datem výroby." << "Vardek" << stop;
+    QTest::newRow("801 units at 40 a pallet, at most 20 pallets") << "" << "" << 801 << "Najednou lze vytvořit maximálně 20 logistických jednotek." << "Vardek" << int(Ikona::Vykricnik);
+    QTest::newRow("serials beyond 1000000") << "poradi" << "1000000" << 80 << "Sériová čísla SSCC této zakázky by byla mimo povolený rozsah 1 až 1000000. Etikety " "nelze připravit." << "Chyba" << stop;
+    // clang-format on
 }
 
 void TestTisk::refusesBeforeWritingAnything()
@@ -434,16 +308,13 @@ void TestTisk::acceptsTheEdgesOfTheRules_data()
     QTest::addColumn<QString>("production");
     QTest::addColumn<QString>("delivery");
     QTest::addColumn<int>("units");
-    QTest::newRow("delivery in 60 days") << "0"
-                                         << "60" << 40;
-    QTest::newRow("production 7 days ahead") << "7"
-                                             << "30" << 40;
-    QTest::newRow("800 units, 20 pallets") << "0"
-                                           << "0" << 800;
-    QTest::newRow("negative delivery offset, production before it") << "-5"
-                                                                    << "-3" << 40;
-    QTest::newRow("dates typed as dates") << "3.12.2026"
-                                          << "24.12.2026" << 40;
+    // clang-format off
+    QTest::newRow("delivery in 60 days") << "0" << "60" << 40;
+    QTest::newRow("production 7 days ahead") << "7" << "30" << 40;
+    QTest::newRow("800 units, 20 pallets") << "0" << "0" << 800;
+    QTest::newRow("negative delivery offset, production before it") << "-5" << "-3" << 40;
+    QTest::newRow("dates typed as dates") << "3.12.2026" << "24.12.2026" << 40;
+    // clang-format on
 }
 
 void TestTisk::acceptsTheEdgesOfTheRules()
@@ -524,12 +395,16 @@ void TestTisk::asksTheNetWeightOfEveryUnit()
     Beh beh;
     const QString otazka = QStringLiteral("Zadejte čistou hmotnost logistické jednotky:");
     const QString titulek = QStringLiteral("Hmotnost");
-    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("2500"));
+    beh.obsluha.expectPrompt(otazka, titulek, RezimDotazu::ProstyDotaz, false)
+        .answer(QStringLiteral("2500"));
     beh.obsluha.expectMessage(QStringLiteral("Příliš vysoká hmotnost."), QStringLiteral("Vardek"),
                               Ikona::Zadna);
-    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("2000"));
-    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QStringLiteral("12,345"));
-    beh.obsluha.expectPrompt(otazka, titulek, ProstyDotaz, false).answer(QString()); // cancelled
+    beh.obsluha.expectPrompt(otazka, titulek, RezimDotazu::ProstyDotaz, false)
+        .answer(QStringLiteral("2000"));
+    beh.obsluha.expectPrompt(otazka, titulek, RezimDotazu::ProstyDotaz, false)
+        .answer(QStringLiteral("12,345"));
+    beh.obsluha.expectPrompt(otazka, titulek, RezimDotazu::ProstyDotaz, false)
+        .answer(QString()); // cancelled
     UdajeFormulare f = Formular(Sunka);
     f.dnyVyroby = QStringLiteral("0");
     f.dnyDodani = QStringLiteral("1");
@@ -576,11 +451,13 @@ void TestTisk::copiesAndPageBreaks_data()
 {
     QTest::addColumn<int>("labelsPerPallet");
     QTest::addColumn<int>("pages");
+    // clang-format off
     QTest::newRow("one label") << 1 << 3;
     QTest::newRow("none set prints one") << 0 << 3;
     QTest::newRow("two labels") << 2 << 6;
     QTest::newRow("three print four") << 3 << 12;
     QTest::newRow("four labels") << 4 << 12;
+    // clang-format on
 }
 
 void TestTisk::copiesAndPageBreaks()
@@ -673,13 +550,13 @@ void TestTisk::labelPagesMatchTheirGoldenFiles_data()
     QTest::addColumn<int>("customer");
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("golden");
+    // clang-format off
     QTest::newRow("product label in Czech") << int(Eidam) << int(Coop) << 40 << "vyrobek-cs.html";
-    QTest::newRow("product label in English, the product's own language")
-        << int(EidamAnglicky) << int(Coop) << 40 << "vyrobek-en.html";
+    QTest::newRow("product label in English, the product's own language") << int(EidamAnglicky) << int(Coop) << 40 << "vyrobek-en.html";
     QTest::newRow("mixed unit in English") << int(Smesna) << int(Tesco) << 2 << "smesna-en.html";
     QTest::newRow("old product template") << int(Eidam) << int(Stary) << 40 << "stary-vyrobek.html";
-    QTest::newRow("old heterogeneous template")
-        << int(Smesna) << int(Stary) << 2 << "stary-smesna.html";
+    QTest::newRow("old heterogeneous template") << int(Smesna) << int(Stary) << 2 << "stary-smesna.html";
+    // clang-format on
 }
 
 void TestTisk::labelPagesMatchTheirGoldenFiles()
@@ -720,26 +597,14 @@ void TestTisk::ai90AndHiddenCells_data()
     QTest::addColumn<QStringList>("lacks");
 
     const QString sscc = *Sscc(41);
-    QTest::newRow("AI 90 for a customer who wants it")
-        << int(Eidam) << int(Coop) << "A12" << DataC2(sscc, true, "8594001234561")
-        << QStringList{QStringLiteral("(00)%1(90)08594001234561").arg(sscc)} << QStringList{};
-    QTest::newRow("no AI 90 for a customer who does not")
-        << int(Eidam) << int(CoopBezAi90) << "A12" << DataC3(sscc) << QStringList{}
-        << QStringList{"(90)"};
-    QTest::newRow("no AI 90 without a consumer EAN")
-        << int(Dort) << int(Coop) << "A12" << DataC3(sscc) << QStringList{} << QStringList{"(90)"};
-    QTest::newRow("old type always carries AI 90")
-        << int(Eidam) << int(CoopBezAi90) << "A12" << DataC2(sscc, true, "8594001234561")
-        << QStringList{} << QStringList{};
-    QTest::newRow("empty batch: hidden cell, no AI 10")
-        << int(Eidam) << int(Coop) << "" << DataC2(sscc, true, "8594001234561")
-        << QStringList{"vertical-align:top;visibility:hidden\"><b>Šarže:"} << QStringList{"(10)"};
-    QTest::newRow("one trade unit a pallet: AI 01, hidden count")
-        << int(Dort) << int(Coop) << "7" << DataC3(sscc)
-        << QStringList{"(01)08594001234608(3302)",
-                       "vertical-align:top;visibility:hidden\"><b>Počet obchod. j.:",
-                       "GTIN standardní LJ:", "(10)07"}
-        << QStringList{"(37)", "(02)"};
+    // clang-format off
+    QTest::newRow("AI 90 for a customer who wants it") << int(Eidam) << int(Coop) << "A12" << DataC2(sscc, true, "8594001234561") << QStringList{QStringLiteral("(00)%1(90)08594001234561").arg(sscc)} << QStringList{};
+    QTest::newRow("no AI 90 for a customer who does not") << int(Eidam) << int(CoopBezAi90) << "A12" << DataC3(sscc) << QStringList{} << QStringList{"(90)"};
+    QTest::newRow("no AI 90 without a consumer EAN") << int(Dort) << int(Coop) << "A12" << DataC3(sscc) << QStringList{} << QStringList{"(90)"};
+    QTest::newRow("old type always carries AI 90") << int(Eidam) << int(CoopBezAi90) << "A12" << DataC2(sscc, true, "8594001234561") << QStringList{} << QStringList{};
+    QTest::newRow("empty batch: hidden cell, no AI 10") << int(Eidam) << int(Coop) << "" << DataC2(sscc, true, "8594001234561") << QStringList{"vertical-align:top;visibility:hidden\"><b>Šarže:"} << QStringList{"(10)"};
+    QTest::newRow("one trade unit a pallet: AI 01, hidden count") << int(Dort) << int(Coop) << "7" << DataC3(sscc) << QStringList{"(01)08594001234608(3302)", "vertical-align:top;visibility:hidden\"><b>Počet obchod. j.:", "GTIN standardní LJ:", "(10)07"} << QStringList{"(37)", "(02)"};
+    // clang-format on
 }
 
 void TestTisk::ai90AndHiddenCells()
@@ -752,7 +617,7 @@ void TestTisk::ai90AndHiddenCells()
     QFETCH(QStringList, lacks);
     Beh beh;
     if (QTest::currentDataTag() == QByteArray("old type always carries AI 90"))
-        beh.db.odberatele[CoopBezAi90].typ = StaryTyp;
+        beh.db.odberatele[CoopBezAi90].typ = IndexJazyka::StaryTyp;
     UdajeFormulare f = Formular(product, customer);
     f.sarze = batch;
     const VysledekTisku v = beh.Spust(f, beh.db.vyrobky[product].pocet);

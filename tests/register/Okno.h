@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutomatickaObsluha.h"
 #include "FakeProhlizec.h"
 #include "Konfigurace.h"
 #include "ScriptedObsluha.h"
@@ -26,13 +27,23 @@ inline QString HesloEvidenceText()
     return QString::fromUtf8(konfigurace::HesloKEvidenci);
 }
 
+/// An operator for runs whose questions are not scripted (crashes, faults): confirms the print,
+/// types the register password into every prompt, and records what it was shown.
+inline AutomatickaObsluha ZnalaObsluha()
+{
+    AutomatickaObsluha obsluha;
+    obsluha.Potvrzuje().Zadava(HesloEvidenceText());
+    return obsluha;
+}
+
 /// The prompt of the register password with its reason and appendix.
 inline ScriptedObsluha::Ocekavani& OcekavejHeslo(ScriptedObsluha& obsluha, const QString& zprava,
                                                  bool povinne, const QString& dodatek = {})
 {
     return obsluha.expectPrompt((zprava.isEmpty() ? QString() : zprava + QStringLiteral("\r\n")) +
                                     QStringLiteral("Zadejte heslo k evidenci:") + dodatek,
-                                QStringLiteral("Heslo k evidenci"), HesloKEvidenci, povinne);
+                                QStringLiteral("Heslo k evidenci"), RezimDotazu::HesloEvidence,
+                                povinne);
 }
 
 inline const QString Zasah = QStringLiteral("Došlo k zásahu do souborů evidence!");

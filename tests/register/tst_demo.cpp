@@ -2,6 +2,7 @@
 
 #include "Evidence.h"
 #include "Okno.h"
+#include "VzorovaDatabaze.h"
 
 #include "database/NactiDatabazi.h"
 #include "label/Poradi.h"
@@ -16,16 +17,7 @@ namespace {
 TestFolder KopieDema()
 {
     TestFolder slozka;
-    const QString demo = QStringLiteral(VARDEK_DEMO);
-    QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString cesta = it.next();
-        const QString relativni = cesta.mid(demo.size() + 1);
-        QFile soubor(cesta);
-        if (!soubor.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(cesta));
-        slozka.writeBytes(relativni, soubor.readAll());
-    }
+    KopirujDemo(slozka.root());
     return slozka;
 }
 
@@ -42,10 +34,12 @@ private slots:
 void TestDemo::firstStartAsksNothing_data()
 {
     QTest::addColumn<bool>("novaInstalace");
+    // clang-format off
     QTest::newRow("program older than the folder") << false;
     // Built after the checkout, the program looks newer than the backup: it takes the backup
     // as the truth, which is the same register.
     QTest::newRow("program built after the checkout") << true;
+    // clang-format on
 }
 
 void TestDemo::firstStartAsksNothing()

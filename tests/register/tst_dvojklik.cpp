@@ -53,16 +53,13 @@ void TestDvojklik::doubleClickRaisesTheTitle_data()
     QTest::addColumn<QString>("cil");     // the element double-clicked
     QTest::addColumn<QString>("titulek"); // the title raised, "" for none
 
-    QTest::newRow("SSCC cell of the second unit")
-        << "tr:nth-child(2) td:nth-child(1)" << QStringLiteral("Odstranit ") + SsccSerialu(2);
-    QTest::newRow("product cell of the first unit")
-        << "tr:nth-child(1) td:nth-child(6)" << QStringLiteral("Odstranit ") + SsccSerialu(1);
-    QTest::newRow("column header row before serial 20") << "tr:nth-child(20) th:nth-child(4)"
-                                                        << "Odstranit SSCC";
-    QTest::newRow("unit after the header row")
-        << "tr:nth-child(22) td:nth-child(2)" << QStringLiteral("Odstranit ") + SsccSerialu(21);
-    QTest::newRow("link in the page head") << "a"
-                                           << "";
+    // clang-format off
+    QTest::newRow("SSCC cell of the second unit") << "tr:nth-child(2) td:nth-child(1)" << QStringLiteral("Odstranit ") + SsccSerialu(2);
+    QTest::newRow("product cell of the first unit") << "tr:nth-child(1) td:nth-child(6)" << QStringLiteral("Odstranit ") + SsccSerialu(1);
+    QTest::newRow("column header row before serial 20") << "tr:nth-child(20) th:nth-child(4)" << "Odstranit SSCC";
+    QTest::newRow("unit after the header row") << "tr:nth-child(22) td:nth-child(2)" << QStringLiteral("Odstranit ") + SsccSerialu(21);
+    QTest::newRow("link in the page head") << "a" << "";
+    // clang-format on
 }
 
 void TestDvojklik::doubleClickRaisesTheTitle()

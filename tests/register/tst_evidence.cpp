@@ -125,11 +125,13 @@ void TestEvidence::questionNamesThePrintedLabels_data()
     QTest::addColumn<int>("etiketNaPaletu");
     QTest::addColumn<int>("etiket"); // the number the question names
 
+    // clang-format off
     QTest::newRow("3 units, 2 labels each") << 3 << 2 << 6;
     QTest::newRow("5 units, 1 label each") << 5 << 1 << 5;
     QTest::newRow("2 units, 4 labels each") << 2 << 4 << 8;
     QTest::newRow("setting 3 prints 4 pages per unit") << 2 << 3 << 8;
     QTest::newRow("setting 0 prints one page per unit") << 2 << 0 << 2;
+    // clang-format on
 }
 
 void TestEvidence::questionNamesThePrintedLabels()
@@ -176,10 +178,12 @@ void TestEvidence::rotatesAtEveryThousand_data()
     QTest::addColumn<int>("naStareStrane"); // how many of them end on the archived page
     QTest::addColumn<int>("zvyraznit");     // rows highlighted: header + new rows on the new page
 
+    // clang-format off
     QTest::newRow("999 + 2") << 998 << 2 << 1 << 2;
     QTest::newRow("998 to 1002") << 997 << 5 << 2 << 4;
     QTest::newRow("1000 first on its page") << 999 << 3 << 0 << 4;
     QTest::newRow("2999 + 1 into the third block") << 2998 << 2 << 1 << 2;
+    // clang-format on
 }
 
 void TestEvidence::rotatesAtEveryThousand()
@@ -301,8 +305,10 @@ void TestEvidence::showsCurrentPageAndIndexScrolledToTheirEnd_data()
 {
     QTest::addColumn<bool>("archiv");
     QTest::addColumn<QString>("soubor");
+    // clang-format off
     QTest::newRow("Aktuální") << false << E;
     QTest::newRow("Archiv") << true << A;
+    // clang-format on
 }
 
 void TestEvidence::showsCurrentPageAndIndexScrolledToTheirEnd()
@@ -335,14 +341,12 @@ void TestEvidence::statusPanel_data()
                        "09:07:03.");
     const QString databaze =
         QStringLiteral("<p>Databáze byla naposledy upravena 6. 1. 2027 v 17:45:00.");
+    // clang-format off
     QTest::newRow("registration and database") << true << 0 << evidence + databaze;
     QTest::newRow("no index: begins with the database") << false << 0 << databaze;
     QTest::newRow("no settings backup") << true << -1 << evidence + databaze;
-    QTest::newRow("settings backup of another time")
-        << true << 3600
-        << evidence + databaze +
-               QStringLiteral("<br>K záložní databázi upravené 6. 1. 2027 v 16:45:00 se lze "
-                              "vrátit v editoru.");
+    QTest::newRow("settings backup of another time") << true << 3600 << evidence + databaze + QStringLiteral("<br>K záložní databázi upravené 6. 1. 2027 v 16:45:00 se lze " "vrátit v editoru.");
+    // clang-format on
 }
 
 void TestEvidence::statusPanel()

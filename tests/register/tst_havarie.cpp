@@ -28,20 +28,6 @@ namespace {
 const QString E = QStringLiteral("Evidence/evidence.html");
 const QString A = QStringLiteral("Evidence/archiv.html");
 
-// The operator of the child: confirms the print and knows the register password.
-class PotvrzujiciObsluha : public Obsluha {
-public:
-    Tlacitko Zprava(const QString&, const QString&, Ikona, Tlacitka tlacitka) override
-    {
-        return tlacitka == Tlacitka::AnoNe ? Tlacitko::Ano : Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        return HesloEvidenceText();
-    }
-};
-
 // What a child run came to.
 struct Beh {
     bool dokonceno = false; // the change ran to its end without reaching the crash
@@ -174,7 +160,7 @@ void TestHavarie::crashDuringAnEntryAcrossAThousand()
     const Stav predtim = StavEvidence(vzor);
     const auto zaeviduj = [](const TestFolder& slozka) {
         return [&slozka](const std::function<void(qint64)>& oznam) {
-            PotvrzujiciObsluha obsluha;
+            AutomatickaObsluha obsluha = ZnalaObsluha();
             FakeProhlizec web;
             NahledTisku nahled(web);
             OvladaniEvidence evidence(slozka.folder(), obsluha, nahled, web, QString());
@@ -215,8 +201,10 @@ void TestHavarie::crashDuringAnEntryAcrossAThousand()
 void TestHavarie::crashDuringACrossingOut_data()
 {
     QTest::addColumn<qint64>("serial");
+    // clang-format off
     QTest::newRow("on the current page") << qint64(1490);
     QTest::newRow("on an archive page") << qint64(500);
+    // clang-format on
 }
 
 void TestHavarie::crashDuringACrossingOut()
@@ -226,7 +214,7 @@ void TestHavarie::crashDuringACrossingOut()
     const Stav predtim = StavEvidence(vzor);
     const auto vyskrtni = [serial](const TestFolder& slozka) {
         return [&slozka, serial](const std::function<void(qint64)>&) {
-            PotvrzujiciObsluha obsluha;
+            AutomatickaObsluha obsluha = ZnalaObsluha();
             bool odemcena = true;
             if (!Vyskrtnout({slozka.folder(), obsluha, QString(), odemcena, 1501},
                             SsccSerialu(serial)))
@@ -260,9 +248,11 @@ void TestHavarie::crashDuringACrossingOut()
 void TestHavarie::crashDuringARepair_data()
 {
     QTest::addColumn<QString>("poskozeni");
+    // clang-format off
     QTest::newRow("register edited: restore from the backup") << "registr";
     QTest::newRow("backup page deleted: the backup is rebuilt") << "zaloha";
     QTest::newRow("reinstallation: the backup taken as the truth") << "instalace";
+    // clang-format on
 }
 
 void TestHavarie::crashDuringARepair()
@@ -285,7 +275,7 @@ void TestHavarie::crashDuringARepair()
     }
     const auto kontroluj = [&poskozeni](const TestFolder& slozka) {
         return [&slozka, &poskozeni](const std::function<void(qint64)>&) {
-            PotvrzujiciObsluha obsluha;
+            AutomatickaObsluha obsluha = ZnalaObsluha();
             Kontrola(slozka.folder(), obsluha,
                      poskozeni == u"instalace" ? slozka.path(QStringLiteral("vardek")) : QString());
         };
@@ -318,7 +308,7 @@ void TestHavarie::killsAtRandomMomentsOfRegistrations()
         if (pid == 0) {
             ::close(roura[0]);
             try {
-                PotvrzujiciObsluha obsluha;
+                AutomatickaObsluha obsluha = ZnalaObsluha();
                 FakeProhlizec web;
                 NahledTisku nahled(web);
                 OvladaniEvidence evidence(slozka.folder(), obsluha, nahled, web, QString());

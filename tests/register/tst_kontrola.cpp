@@ -84,11 +84,12 @@ void TestKontrola::fileTimeCode_data()
 {
     QTest::addColumn<qint64>("ns");
     QTest::addColumn<int>("kod");
+    // clang-format off
     // Windows file time halves: low −629717632, high 31226616.
     QTest::newRow("2026-01-01 08:30:15 UTC") << 1767256215LL * 1000000000 << 676;
     QTest::newRow("2026-12-05 09:07:03 UTC") << 1796461623LL * 1000000000 << 438;
-    QTest::newRow("with 123456789 ns: 100-ns intervals count")
-        << 1796461623LL * 1000000000 + 123456789 << 310;
+    QTest::newRow("with 123456789 ns: 100-ns intervals count") << 1796461623LL * 1000000000 + 123456789 << 310;
+    // clang-format on
 }
 
 void TestKontrola::fileTimeCode()
@@ -104,14 +105,14 @@ void TestKontrola::newerToTheMinute_data()
     QTest::addColumn<QDateTime>("b");
     QTest::addColumn<bool>("novejsi");
     const QDateTime t(QDate(2026, 12, 5), QTime(9, 7, 3), Qt::UTC);
+    // clang-format off
     QTest::newRow("equal") << t << t << false;
     QTest::newRow("later second, same minute") << t.addSecs(50) << t << false;
     QTest::newRow("one minute later") << t.addSecs(60) << t << true;
     QTest::newRow("one minute earlier") << t.addSecs(-60) << t << false;
-    QTest::newRow("next month, earlier day")
-        << QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC) << t << true;
-    QTest::newRow("earlier month, later day")
-        << QDateTime(QDate(2026, 11, 30), QTime(23, 59), Qt::UTC) << t << false;
+    QTest::newRow("next month, earlier day") << QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC) << t << true;
+    QTest::newRow("earlier month, later day") << QDateTime(QDate(2026, 11, 30), QTime(23, 59), Qt::UTC) << t << false;
+    // clang-format on
 }
 
 void TestKontrola::newerToTheMinute()
@@ -126,9 +127,11 @@ void TestKontrola::olderFormatCheckValue_data()
 {
     QTest::addColumn<QString>("cislice");
     QTest::addColumn<int>("soucet");
+    // clang-format off
     QTest::newRow("company 123456, serial 0000999") << "1234560000999" << 523;
     QTest::newRow("company 123456, serial 1234567") << "1234561234567" << 416;
     QTest::newRow("all nines, reduced modulo 843") << "9999999999999" << 54;
+    // clang-format on
 }
 
 void TestKontrola::olderFormatCheckValue()
@@ -168,12 +171,13 @@ void TestKontrola::damagedRegisterIsRestoredAfterThePassword_data()
     QTest::addColumn<QString>("soubor");
     QTest::addColumn<QByteArray>("obsah"); // "": touch only; "+": one trailing space more
 
+    // clang-format off
     QTest::newRow("one character of a row edited") << E << QByteArray("edit");
     QTest::newRow("one trailing space added") << E << QByteArray("+");
     QTest::newRow("index edited") << A << QByteArray("edit");
-    QTest::newRow("archive page touched in the register only")
-        << QStringLiteral("Evidence/evidence-0.html") << QByteArray();
+    QTest::newRow("archive page touched in the register only") << QStringLiteral("Evidence/evidence-0.html") << QByteArray();
     QTest::newRow("logo replaced") << QStringLiteral("Uloziste/logo.jpg") << QByteArray("edit");
+    // clang-format on
 }
 
 void TestKontrola::damagedRegisterIsRestoredAfterThePassword()
@@ -285,8 +289,10 @@ void TestKontrola::deletedBackupPageRebuildsTheWholeBackup()
 void TestKontrola::bothDamagedAcceptedAsTheyAre_data()
 {
     QTest::addColumn<bool>("sRadky");
+    // clang-format off
     QTest::newRow("register without unit rows") << false;
     QTest::newRow("register of the older format") << true;
+    // clang-format on
 }
 
 void TestKontrola::bothDamagedAcceptedAsTheyAre()

@@ -31,24 +31,6 @@ namespace {
 
 const QString E = QStringLiteral("Evidence/evidence.html");
 
-// The operator of these runs: confirms, knows the register password, and keeps what it saw.
-class ZaznamovaObsluha : public Obsluha {
-public:
-    Tlacitko Zprava(const QString& text, const QString&, Ikona, Tlacitka tlacitka) override
-    {
-        zpravy << text;
-        return tlacitka == Tlacitka::AnoNe ? Tlacitko::Ano : Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString& otazka, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        dotazy << otazka;
-        return HesloEvidenceText();
-    }
-    QStringList zpravy;
-    QStringList dotazy;
-};
-
 // The serials of every unit row of the register (or of its backup): the current page and the
 // series of archive pages, with repeats.
 QList<qint64> Serialy(const TestFolder& slozka, const QString& podslozka)
@@ -78,13 +60,13 @@ QStringList ArchivniStranky(const TestFolder& slozka, const QString& podslozka)
 
 // A normal start: the check (with the password at hand) and the serial. Returns what failed,
 // or "" with the serial in poradi.
-QString NormalniStart(const TestFolder& slozka, qint32& poradi, ZaznamovaObsluha& obsluha)
+QString NormalniStart(const TestFolder& slozka, qint32& poradi, AutomatickaObsluha& obsluha)
 {
     try {
         Kontrola(slozka.folder(), obsluha, QString());
         poradi = NactiPoradi(slozka.folder(), obsluha);
     } catch (const KonecProgramu&) {
-        return QStringLiteral("the start ended: ") + obsluha.zpravy.join(u" | ");
+        return QStringLiteral("the start ended: ") + obsluha.textyZprav().join(u" | ");
     }
     if (!EvidenceNeporusena(slozka.folder()) || !EvidenceNeporusena(slozka.folder(), true))
         return QStringLiteral("not sealed after the start");
@@ -232,12 +214,12 @@ struct Zaznam {
 // the operator was told (true: made, false: not made) and the serial kept in memory.
 struct Zmena {
     qint64 instalace;
-    std::function<bool(const TestFolder&, ZaznamovaObsluha&, qint32&)> proved;
+    std::function<bool(const TestFolder&, AutomatickaObsluha&, qint32&)> proved;
 };
 
 Zmena Zaevidovani()
 {
-    return {997, [](const TestFolder& slozka, ZaznamovaObsluha& obsluha, qint32& poradi) {
+    return {997, [](const TestFolder& slozka, AutomatickaObsluha& obsluha, qint32& poradi) {
                 FakeProhlizec web;
                 NahledTisku nahled(web);
                 OvladaniEvidence evidence(slozka.folder(), obsluha, nahled, web, QString());
@@ -247,7 +229,7 @@ Zmena Zaevidovani()
 
 Zmena Skrtnuti(qint64 serial)
 {
-    return {1500, [serial](const TestFolder& slozka, ZaznamovaObsluha& obsluha, qint32& poradi) {
+    return {1500, [serial](const TestFolder& slozka, AutomatickaObsluha& obsluha, qint32& poradi) {
                 bool odemcena = true;
                 return Vyskrtnout({slozka.folder(), obsluha, QString(), odemcena, poradi},
                                   SsccSerialu(serial));
@@ -284,9 +266,11 @@ private slots:
 void TestPoruchy::aFailingDiskNeverLiesToTheOperator_data()
 {
     QTest::addColumn<QString>("druh");
+    // clang-format off
     QTest::newRow("entry of 998 to 1002 across a thousand") << "zapis";
     QTest::newRow("crossing out on the current page") << "1490";
     QTest::newRow("crossing out on an archive page") << "500";
+    // clang-format on
 }
 
 void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
@@ -310,7 +294,7 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
             model.Proved(u);
             return 0;
         });
-        ZaznamovaObsluha obsluha;
+        AutomatickaObsluha obsluha = ZnalaObsluha();
         qint32 poradi = zapis ? 998 : 1501;
         bool oznameno = false;
         try {
@@ -327,7 +311,7 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
         if (zapis)
             QCOMPARE(poradi, oznameno ? 1003 : 998);
         // Not made is said only where nothing changed.
-        const bool nejiste = obsluha.zpravy.join(u' ').contains(u"nepodařilo dokončit");
+        const bool nejiste = obsluha.textyZprav().join(u' ').contains(u"nepodařilo dokončit");
         QVERIFY2(oznameno || !nejiste, popis);
 
         // A power loss right after the failure must keep what the operator was told.
@@ -336,11 +320,11 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
 
         // The operator goes on: a normal start, and for the entry a second job.
         for (TestFolder* dale : {&slozka, &poVypadku}) {
-            ZaznamovaObsluha start;
+            AutomatickaObsluha start = ZnalaObsluha();
             qint32 dalsi = 0;
             const QString chyba = NormalniStart(*dale, dalsi, start);
             QVERIFY2(chyba.isEmpty(), popis + ": " + chyba.toUtf8());
-            QVERIFY2(start.dotazy.isEmpty(), popis + ": the start asked for the password");
+            QVERIFY2(start.dotazy().isEmpty(), popis + ": the start asked for the password");
             const QList<qint64> serialy = Serialy(*dale, QStringLiteral("Evidence"));
             QVERIFY2(std::adjacent_find(serialy.begin(), serialy.end()) == serialy.end(),
                      popis + ": a unit is registered twice");
@@ -355,7 +339,7 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
                          popis + ": the register holds other units than told");
                 QVERIFY2(dalsi == (oznameno ? 1003 : 998), popis);
                 qint32 druhe = qMax(poradi, dalsi);
-                ZaznamovaObsluha druhy;
+                AutomatickaObsluha druhy = ZnalaObsluha();
                 QVERIFY2(Zaevidovani().proved(*dale, druhy, druhe), popis + ": the next job");
                 QVERIFY2(Serialy(*dale, QStringLiteral("Evidence")).size() == serialy.size() + 5,
                          popis);
@@ -374,9 +358,11 @@ void TestPoruchy::aFailingDiskNeverLiesToTheOperator()
 void TestPoruchy::aFailingDiskDuringARepairOrAReplay_data()
 {
     QTest::addColumn<QString>("pripad");
+    // clang-format off
     QTest::newRow("restore of a register edited by hand") << "upraveny";
     QTest::newRow("backup rebuilt after its page was deleted") << "zaloha";
     QTest::newRow("replay of an entry committed but not finished") << "rozpracovany";
+    // clang-format on
 }
 
 void TestPoruchy::aFailingDiskDuringARepairOrAReplay()
@@ -399,7 +385,7 @@ void TestPoruchy::aFailingDiskDuringARepairOrAReplay()
             NastavHlidaceOperaci([](const UdalostSouboru& u) {
                 return u.operace == OperaceSouboru::Prejmenovani ? EACCES : 0;
             });
-            ZaznamovaObsluha obsluha;
+            AutomatickaObsluha obsluha = ZnalaObsluha();
             qint32 poradi = 998;
             const bool oznameno = Zaevidovani().proved(slozka, obsluha, poradi);
             NastavHlidaceOperaci({});
@@ -417,7 +403,7 @@ void TestPoruchy::aFailingDiskDuringARepairOrAReplay()
         int operace = 0;
         NastavHlidaceOperaci(
             [&](const UdalostSouboru&) { return ++operace == krok ? chyby[krok % 3] : 0; });
-        ZaznamovaObsluha obsluha;
+        AutomatickaObsluha obsluha = ZnalaObsluha();
         bool skoncil = false;
         try {
             Kontrola(slozka.folder(), obsluha, QString());
@@ -426,14 +412,14 @@ void TestPoruchy::aFailingDiskDuringARepairOrAReplay()
         }
         NastavHlidaceOperaci({});
         if (skoncil) {
-            QVERIFY2(obsluha.zpravy.join(u' ').contains(u"nepodařilo"), popis);
+            QVERIFY2(obsluha.textyZprav().join(u' ').contains(u"nepodařilo"), popis);
         } else {
             QVERIFY2(EvidenceNeporusena(slozka.folder()) &&
                          EvidenceNeporusena(slozka.folder(), true),
                      popis + ": the check went on with a damaged register");
             QVERIFY2(Serialy(slozka, QStringLiteral("Evidence")) == ocekavane, popis);
         }
-        ZaznamovaObsluha start;
+        AutomatickaObsluha start = ZnalaObsluha();
         qint32 dalsi = 0;
         const QString chyba = NormalniStart(slozka, dalsi, start);
         QVERIFY2(chyba.isEmpty(), popis + ": " + chyba.toUtf8());
@@ -472,7 +458,7 @@ void TestPoruchy::aPowerLossKeepsTheRegisterBeforeOrAfter()
             zaznamy.append(z);
             return 0;
         });
-        ZaznamovaObsluha obsluha;
+        AutomatickaObsluha obsluha = ZnalaObsluha();
         qint32 poradi = zapis ? 998 : 1501;
         const bool oznameno = zmena.proved(pracovni, obsluha, poradi);
         NastavHlidaceOperaci({});
@@ -503,11 +489,11 @@ void TestPoruchy::aPowerLossKeepsTheRegisterBeforeOrAfter()
                 QByteArray::number(zaznamy.size()) + ", variant " + QByteArray::number(int(ztrata));
             TestFolder poVypadku;
             model.Obnov(poVypadku.root(), ztrata);
-            ZaznamovaObsluha start;
+            AutomatickaObsluha start = ZnalaObsluha();
             qint32 dalsi = 0;
             const QString chyba = NormalniStart(poVypadku, dalsi, start);
             QVERIFY2(chyba.isEmpty(), popis + ": " + chyba.toUtf8());
-            QVERIFY2(start.dotazy.isEmpty(), popis + ": the start asked for the password");
+            QVERIFY2(start.dotazy().isEmpty(), popis + ": the start asked for the password");
             const QList<qint64> serialy = Serialy(poVypadku, QStringLiteral("Evidence"));
             bool potom = false;
             if (zapis) {
@@ -595,12 +581,12 @@ void TestPoruchy::damageAtStartNeverGivesSerialsBack()
                 archiv.insert(stranka);
         const Snimek predtim = Snimkuj(slozka);
 
-        ZaznamovaObsluha obsluha;
+        AutomatickaObsluha obsluha = ZnalaObsluha();
         qint32 poradi = 0;
         const QString chyba = NormalniStart(slozka, poradi, obsluha);
         if (chyba.startsWith(u"the start ended")) {
             // Ending is allowed with a clear message and the files as they were.
-            QVERIFY2(!obsluha.zpravy.isEmpty(), popis);
+            QVERIFY2(!obsluha.zpravy().isEmpty(), popis);
             QVERIFY2(Snimkuj(slozka) == predtim,
                      popis + ": ended after changing files: " + chyba.toUtf8());
             continue;

@@ -27,7 +27,7 @@ ScriptedObsluha::Ocekavani& OcekavejSscc(ScriptedObsluha& obsluha)
         QStringLiteral("Zkopírujte celé SSCC číslo nebo opište z etikety zbytek SSCC čísla "
                        "logistické jednotky, kterou chcete vyškrtnout v\u00A0evidenci:\r\n\r\n"
                        "3859123456..."),
-        QStringLiteral("Vyškrtnout logistickou jednotku"), ProstyDotaz, false);
+        QStringLiteral("Vyškrtnout logistickou jednotku"), RezimDotazu::ProstyDotaz, false);
 }
 
 QString Vyrazeny(qint64 serial)
@@ -65,8 +65,10 @@ private slots:
 void TestSkrtani::buttonCrossesOutByFullOrShortNumber_data()
 {
     QTest::addColumn<QString>("zadano");
+    // clang-format off
     QTest::newRow("18 digits") << SsccSerialu(15);
     QTest::newRow("last 8 digits: serial and check digit") << SsccSerialu(15).right(8);
+    // clang-format on
 }
 
 void TestSkrtani::buttonCrossesOutByFullOrShortNumber()
@@ -186,16 +188,12 @@ void TestSkrtani::refusedEntries_data()
 
     const QString format = QStringLiteral("Nesprávný formát čísla.");
     const QString skrtani = QStringLiteral("Chyba při škrtání.");
+    // clang-format off
     QTest::newRow("10 digits") << "0000001234" << format << skrtani << int(Ikona::Stop);
     QTest::newRow("17 digits") << SsccSerialu(3).left(17) << format << skrtani << int(Ikona::Stop);
-    QTest::newRow("unit not registered")
-        << SsccSerialu(30).right(8)
-        << "Logistická jednotka se zadaným SSCC číslem v evidenci neexistujte." << NazevProgramu
-        << int(Ikona::Zadna);
-    QTest::newRow("8 characters that are not digits")
-        << "ABCDEFGH"
-        << "Logistická jednotka se zadaným SSCC číslem v evidenci neexistujte." << NazevProgramu
-        << int(Ikona::Zadna);
+    QTest::newRow("unit not registered") << SsccSerialu(30).right(8) << "Logistická jednotka se zadaným SSCC číslem v evidenci neexistujte." << NazevProgramu << int(Ikona::Zadna);
+    QTest::newRow("8 characters that are not digits") << "ABCDEFGH" << "Logistická jednotka se zadaným SSCC číslem v evidenci neexistujte." << NazevProgramu << int(Ikona::Zadna);
+    // clang-format on
 }
 
 void TestSkrtani::refusedEntries()

@@ -14,7 +14,7 @@ QString Popis(const ScriptedObsluha::Dotaz& d)
 {
     return QStringLiteral("prompt \"%1\" (title \"%2\", default \"%3\", mode %4, %5, help \"%6\")")
         .arg(d.otazka, d.titulek, d.vychoziOdpoved)
-        .arg(d.rezim)
+        .arg(int(d.rezim))
         .arg(d.stornoUkoncuje ? QStringLiteral("cancel ends") : QStringLiteral("cancel returns"))
         .arg(d.napoveda);
 }
@@ -99,7 +99,7 @@ ScriptedObsluha::Ocekavani& ScriptedObsluha::expectMessage(const QString& text,
 }
 
 ScriptedObsluha::Ocekavani& ScriptedObsluha::expectPrompt(const QString& otazka,
-                                                          const QString& titulek, int rezim,
+                                                          const QString& titulek, RezimDotazu rezim,
                                                           bool stornoUkoncuje,
                                                           const QString& vychoziOdpoved,
                                                           const QString& napoveda)
@@ -143,8 +143,8 @@ Tlacitko ScriptedObsluha::Zprava(const QString& text, const QString& titulek, Ik
 }
 
 QString ScriptedObsluha::ZadejHodnotu(const QString& otazka, const QString& titulek,
-                                      const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
-                                      const QString& napoveda)
+                                      const QString& vychoziOdpoved, RezimDotazu rezim,
+                                      bool stornoUkoncuje, const QString& napoveda)
 {
     const Dotaz videny{otazka, titulek, vychoziOdpoved, rezim, stornoUkoncuje, napoveda};
     m_dotazy.append(videny);

@@ -21,7 +21,7 @@ public:
         QString otazka;
         QString titulek;
         QString vychoziOdpoved;
-        int rezim;
+        RezimDotazu rezim;
         bool stornoUkoncuje;
         QString napoveda;
         bool operator==(const Dotaz&) const = default;
@@ -49,7 +49,7 @@ public:
     Ocekavani& expectMessage(const QString& text, const QString& titulek, Ikona ikona,
                              Tlacitka tlacitka = Tlacitka::Ok);
     /// Expects a prompt next; by default the operator cancels it.
-    Ocekavani& expectPrompt(const QString& otazka, const QString& titulek, int rezim,
+    Ocekavani& expectPrompt(const QString& otazka, const QString& titulek, RezimDotazu rezim,
                             bool stornoUkoncuje, const QString& vychoziOdpoved = {},
                             const QString& napoveda = {});
 
@@ -63,7 +63,7 @@ public:
     Tlacitko Zprava(const QString& text, const QString& titulek, Ikona ikona,
                     Tlacitka tlacitka = Tlacitka::Ok) override;
     QString ZadejHodnotu(const QString& otazka, const QString& titulek,
-                         const QString& vychoziOdpoved, int rezim, bool stornoUkoncuje,
+                         const QString& vychoziOdpoved, RezimDotazu rezim, bool stornoUkoncuje,
                          const QString& napoveda) override;
 
 private:

@@ -2,37 +2,24 @@
 // per-user lock at a path) and holds it until it is killed.
 //   drzitel_zamku sit FOLDER | drzitel_zamku instance LOCKFILE
 
+#include "AutomatickaObsluha.h"
 #include "ui/Zamky.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-class Hlasatel : public Obsluha {
-public:
-    Tlacitko Zprava(const QString& text, const QString&, Ikona, Tlacitka) override
-    {
-        std::fprintf(stdout, "zprava: %s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-        return Tlacitko::Ok;
-    }
-    QString ZadejHodnotu(const QString&, const QString&, const QString&, int, bool,
-                         const QString&) override
-    {
-        return {};
-    }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    Hlasatel obsluha;
+    // Every message goes to stdout at once: the test reads what this copy was told.
+    AutomatickaObsluha obsluha;
+    obsluha.Hlasi([](const QString& text) {
+        std::fprintf(stdout, "zprava: %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
     try {
         std::unique_ptr<ZamekSite> sit;
         std::unique_ptr<JedinaInstance> instance;

@@ -6,6 +6,7 @@
 #include "ScriptedObsluha.h"
 #include "TestDatabaze.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "app/ui/ProhlizecWebEngine.h"
 #include "common/Jazyky.h"
 #include "label/Gs1.h"
@@ -47,36 +48,8 @@ constexpr double NejmensiKlid = 10;
 constexpr int NejvicModuluPlneSirky = 250;
 constexpr double SirkaDlouhehoKodu = 123.0;
 
-enum Vyrobky { Eidam, Sunka, Smesna, Dort, EidamAnglicky, EidamPlatky };
-enum Odberatele { Coop, Tesco, Jednota, Albert, Druzstvo };
-
-Databaze Vzor()
-{
-    Databaze db;
-    db.vyrobky = {
-        NovyVyrobek("Eidam 30%", "8594001234561", "18594001234568", 12.0f, 60, false, 40),
-        NovyVyrobek("Krůtí šunka vážená", "8594001234578", "8594001234585", 0.0f, 21, true, 10),
-        NovyVyrobek(NazevHeterogenni, "", "", 1.0f, 1, false, 1),
-        NovyVyrobek("Sýrový dort", "", "8594001234608", 250.0f, 0, false, 1),
-        NovyVyrobek("Edam cheese", "8594001234561", "18594001234568", 12.0f, 60, false, 40,
-                    Anglicky),
-        // The longest name a product may have.
-        NovyVyrobek("Eidam 30% plátky 100 g karton 10", "8594001234561", "18594001234568", 12.0f,
-                    60, false, 40),
-    };
-    db.vyrobky[Smesna].heterogenni = true;
-    db.odberatele = {{"", Cesky, true, "Coop Tábor"},
-                     {"", Anglicky, false, "Tesco UK"},
-                     {"", StaryTyp, true, "Jednota"},
-                     {"", Cesky, false, "Albert"},
-                     // The longest name a customer may have.
-                     {"", Cesky, true, "Zemědělské družstvo Vysočina a.s"}};
-    db.nastaveni.hmotnostPalety = 25;
-    db.nastaveni.maxJednotek = 20;
-    db.nastaveni.desetinnaMista = 2;
-    db.nastaveni.vychoziJazyk = Cesky;
-    return db;
-}
+using namespace VzorovyVyrobek;
+using namespace VzorovyOdberatel;
 
 // The SSCC of the k-th unit of the job, from 0.
 QString SsccJednotky(int k)
@@ -156,68 +129,17 @@ void TestEtikety::printedLabelsScanAsTheirUnits_data()
     const QString trvanlivost = QStringLiteral("1527020310A12"); // best before +60 days, batch
     const QString ai90 = QStringLiteral("08594001234561");
 
-    QTest::newRow("Czech product label, AI 90, last pallet without a board")
-        << int(Eidam) << int(Coop) << obj << dl << a12 << 95 << 1 << 1 << "15" << false
-        << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)},
-                              {eidam40, trvanlivost, C2Jednotky(1, ai90)},
-                              {"02185940012345683715--3302018000", trvanlivost,
-                               C2Jednotky(2, ai90)}}
-        << NejmensiModul; // 15 × 12
-    QTest::newRow("English product label, two labels a pallet")
-        << int(EidamAnglicky) << int(Tesco) << obj << dl << a12 << 120 << 2 << 2 << "" << false
-        << QStringList{} << "Tesco UK Purchase order: OBJ-7 Delivery note: DL 15"
-        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0)},
-                              {eidam40, trvanlivost, C2Jednotky(1)},
-                              {eidam40, trvanlivost, C2Jednotky(2)}}
-        << NejmensiModul;
-    QTest::newRow("Czech net-weight label, use by")
-        << int(Sunka) << int(Albert) << obj << dl << a12 << 25 << 1 << 1 << "" << false
-        << QStringList{"412,5", "398", "201,75"} << "Albert Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{"02085940012345853710--3102041250", "1726122610A12", C2Jednotky(0)},
-                              {"02085940012345853710--3102039800", "1726122610A12", C2Jednotky(1)},
-                              {"02085940012345853705--3102020175", "1726122610A12", C2Jednotky(2)}}
-        << NejmensiModul;
-    QTest::newRow("one trade unit a pallet, production date, two labels a pallet")
-        << int(Dort) << int(Coop) << obj << dl << a12 << 3 << 2 << 2 << "" << false << QStringList{}
-        << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{"01085940012346083302027500", "1126120510A12", C2Jednotky(0)},
-                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(1)},
-                              {"01085940012346083302027500", "1126120510A12", C2Jednotky(2)}}
-        << NejmensiModul;
-    QTest::newRow("longest customer, product, order, delivery note and batch")
-        << int(EidamPlatky) << int(Druzstvo) << "ZAK-2026-00001234567"
-        << "DL-2026-000000012345"
-        << "L2026-12-05/AB" << 120 << 1 << 1 << "" << false << QStringList{}
-        << "Zemědělské družstvo Vysočina a.s Objednávka: ZAK-2026-00001234567 Dodací list: "
-           "DL-2026-000000012345"
-        << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)},
-                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)},
-                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}}
-        << NejmensiModul;
-    QTest::newRow("mixed unit in Czech")
-        << int(Smesna) << int(Coop) << obj << dl << a12 << 3 << 1 << 1 << "" << false
-        << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
-    QTest::newRow("old label type, last pallet on a board")
-        << int(Eidam) << int(Jednota) << obj << dl << a12 << 100 << 1 << 1 << "20" << true
-        << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
-        << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)},
-                              {eidam40, trvanlivost, C2Jednotky(1, ai90)},
-                              {"02185940012345683720--3302026500", trvanlivost,
-                               C2Jednotky(2, ai90)}}
-        << NejmensiModul; // + board
-    QTest::newRow("old label type, longest batch")
-        << int(Eidam) << int(Jednota) << obj << dl << "L2026-12-05/AB" << 120 << 1 << 1 << ""
-        << false << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:"
-        << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)},
-                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)},
-                              {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}}
-        << NejmensiModul;
-    QTest::newRow("old label type, mixed unit, two labels a pallet")
-        << int(Smesna) << int(Jednota) << obj << dl << a12 << 3 << 2 << 2 << "" << false
-        << QStringList{} << "Heterogenní nestandardní jednotka Dodavatel:"
-        << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
+    // clang-format off
+    QTest::newRow("Czech product label, AI 90, last pallet without a board") << int(Eidam) << int(Coop) << obj << dl << a12 << 95 << 1 << 1 << "15" << false << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15" << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)}, {eidam40, trvanlivost, C2Jednotky(1, ai90)}, {"02185940012345683715--3302018000", trvanlivost, C2Jednotky(2, ai90)}} << NejmensiModul; // 15 × 12
+    QTest::newRow("English product label, two labels a pallet") << int(EidamAnglicky) << int(Tesco) << obj << dl << a12 << 120 << 2 << 2 << "" << false << QStringList{} << "Tesco UK Purchase order: OBJ-7 Delivery note: DL 15" << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0)}, {eidam40, trvanlivost, C2Jednotky(1)}, {eidam40, trvanlivost, C2Jednotky(2)}} << NejmensiModul;
+    QTest::newRow("Czech net-weight label, use by") << int(Sunka) << int(Albert) << obj << dl << a12 << 25 << 1 << 1 << "" << false << QStringList{"412,5", "398", "201,75"} << "Albert Objednávka: OBJ-7 Dodací list: DL 15" << QList<QStringList>{{"02085940012345853710--3102041250", "1726122610A12", C2Jednotky(0)}, {"02085940012345853710--3102039800", "1726122610A12", C2Jednotky(1)}, {"02085940012345853705--3102020175", "1726122610A12", C2Jednotky(2)}} << NejmensiModul;
+    QTest::newRow("one trade unit a pallet, production date, two labels a pallet") << int(Dort) << int(Coop) << obj << dl << a12 << 3 << 2 << 2 << "" << false << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15" << QList<QStringList>{{"01085940012346083302027500", "1126120510A12", C2Jednotky(0)}, {"01085940012346083302027500", "1126120510A12", C2Jednotky(1)}, {"01085940012346083302027500", "1126120510A12", C2Jednotky(2)}} << NejmensiModul;
+    QTest::newRow("longest customer, product, order, delivery note and batch") << int(EidamPlatky) << int(Druzstvo) << "ZAK-2026-00001234567" << "DL-2026-000000012345" << "L2026-12-05/AB" << 120 << 1 << 1 << "" << false << QStringList{} << "Zemědělské družstvo Vysočina a.s Objednávka: ZAK-2026-00001234567 Dodací list: " "DL-2026-000000012345" << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)}, {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)}, {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}} << NejmensiModul;
+    QTest::newRow("mixed unit in Czech") << int(Smesna) << int(Coop) << obj << dl << a12 << 3 << 1 << 1 << "" << false << QStringList{} << "Coop Tábor Objednávka: OBJ-7 Dodací list: DL 15" << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
+    QTest::newRow("old label type, last pallet on a board") << int(Eidam) << int(Jednota) << obj << dl << a12 << 100 << 1 << 1 << "20" << true << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:" << QList<QStringList>{{eidam40, trvanlivost, C2Jednotky(0, ai90)}, {eidam40, trvanlivost, C2Jednotky(1, ai90)}, {"02185940012345683720--3302026500", trvanlivost, C2Jednotky(2, ai90)}} << NejmensiModul; // + board
+    QTest::newRow("old label type, longest batch") << int(Eidam) << int(Jednota) << obj << dl << "L2026-12-05/AB" << 120 << 1 << 1 << "" << false << QStringList{} << "Dodací list: DL 15 Objednávka: OBJ-7 Dodavatel:" << QList<QStringList>{{eidam40, "1527020310L2026-12-05/AB", C2Jednotky(0, ai90)}, {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(1, ai90)}, {eidam40, "1527020310L2026-12-05/AB", C2Jednotky(2, ai90)}} << NejmensiModul;
+    QTest::newRow("old label type, mixed unit, two labels a pallet") << int(Smesna) << int(Jednota) << obj << dl << a12 << 3 << 2 << 2 << "" << false << QStringList{} << "Heterogenní nestandardní jednotka Dodavatel:" << QList<QStringList>{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}} << NejmensiModul;
+    // clang-format on
 }
 
 void TestEtikety::printedLabelsScanAsTheirUnits()
@@ -244,7 +166,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
         QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
     const ProgramFolder program = slozka.folder();
 
-    Databaze db = Vzor();
+    Databaze db = VzoroveZaznamy();
     db.nastaveni.etiketNaPaletu = static_cast<quint8>(etiketNaPaletu);
     UdajeFormulare f;
     f.vyrobek = vyrobek;
@@ -270,7 +192,7 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
     for (const QString& hmotnost : hmotnosti)
         obsluha
             .expectPrompt(QStringLiteral("Zadejte čistou hmotnost logistické jednotky:"),
-                          QStringLiteral("Hmotnost"), ProstyDotaz, false)
+                          QStringLiteral("Hmotnost"), RezimDotazu::ProstyDotaz, false)
             .answer(hmotnost);
 
     // The prepare button: the job composes the labels and writes the print page.

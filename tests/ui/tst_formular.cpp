@@ -85,16 +85,12 @@ void TestFormular::productListFollowsTheCustomersGroup_data()
     QTest::addColumn<int>("odberatel");
     QTest::addColumn<QList<PolozkaVyrobku>>("seznam");
 
-    QTest::newRow("group A") << Alfa << QList<PolozkaVyrobku>{{u"Eidam"_s, 0},  {u"Gouda"_s, 1},
-                                                              {u"Tvaroh"_s, 3}, {u"Máslo"_s, 4},
-                                                              {u"Vzorek"_s, 5}, {Hetero, 6}};
-    QTest::newRow("group b in another case, language prefix")
-        << Beta << QList<PolozkaVyrobku>{{u"Gouda"_s, 1}, {u"[en] Cheddar"_s, 2}, {Hetero, 6}};
-    QTest::newRow("no group: every product")
-        << Gama << QList<PolozkaVyrobku>{{u"Eidam"_s, 0},  {u"Gouda"_s, 1}, {u"[en] Cheddar"_s, 2},
-                                         {u"Tvaroh"_s, 3}, {u"Máslo"_s, 4}, {u"Vzorek"_s, 5},
-                                         {Hetero, 6}};
+    // clang-format off
+    QTest::newRow("group A") << Alfa << QList<PolozkaVyrobku>{{u"Eidam"_s, 0},  {u"Gouda"_s, 1}, {u"Tvaroh"_s, 3}, {u"Máslo"_s, 4}, {u"Vzorek"_s, 5}, {Hetero, 6}};
+    QTest::newRow("group b in another case, language prefix") << Beta << QList<PolozkaVyrobku>{{u"Gouda"_s, 1}, {u"[en] Cheddar"_s, 2}, {Hetero, 6}};
+    QTest::newRow("no group: every product") << Gama << QList<PolozkaVyrobku>{{u"Eidam"_s, 0},  {u"Gouda"_s, 1}, {u"[en] Cheddar"_s, 2}, {u"Tvaroh"_s, 3}, {u"Máslo"_s, 4}, {u"Vzorek"_s, 5}, {Hetero, 6}};
     QTest::newRow("only the heterogeneous unit") << Delta << QList<PolozkaVyrobku>{{Hetero, 6}};
+    // clang-format on
 }
 
 void TestFormular::productListFollowsTheCustomersGroup()
@@ -140,6 +136,7 @@ void TestFormular::keyFilters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inserted"); // empty: the key is discarded
 
+    // clang-format off
     QTest::newRow("ě into the OJ count is 2") << Pole::PocetOJ << u"ě"_s << u"2"_s;
     QTest::newRow("comma into the OJ count is nothing") << Pole::PocetOJ << u","_s << QString();
     QTest::newRow("point into the OJ count is nothing") << Pole::PocetOJ << u"."_s << QString();
@@ -167,6 +164,7 @@ void TestFormular::keyFilters_data()
     QTest::newRow("batch is free text") << Pole::Sarze << u"ě"_s << u"ě"_s;
     QTest::newRow("order number is free text") << Pole::Objednavka << u"/"_s << u"/"_s;
     QTest::newRow("delivery note is free text") << Pole::DodaciList << u"x"_s << u"x"_s;
+    // clang-format on
 }
 
 void TestFormular::keyFilters()
@@ -189,32 +187,21 @@ void TestFormular::countBinding_data()
     QTest::addColumn<QString>("oj");
     QTest::addColumn<QString>("ojAfterLeaving");
 
-    QTest::newRow("40 per pallet: 2 LJ make 80 OJ")
-        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"2"_s << u"2"_s << u"80"_s << u"80"_s;
-    QTest::newRow("40 per pallet: 100 OJ make 2,5 LJ")
-        << Alfa << u"Eidam"_s << Pole::PocetOJ << u"100"_s << u"2,5"_s << u"100"_s << u"100"_s;
-    QTest::newRow("30 per pallet: 100 OJ make 3,33333 LJ")
-        << Alfa << u"Gouda"_s << Pole::PocetOJ << u"100"_s << u"3,33333"_s << u"100"_s << u"100"_s;
-    QTest::newRow("30 per pallet: 1 OJ comes back as 1")
-        << Alfa << u"Gouda"_s << Pole::PocetOJ << u"1"_s << u"0,03333"_s << u"1"_s << u"1"_s;
-    QTest::newRow("4 per pallet: 0,625 LJ is 2 OJ (half to even)")
-        << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,625"_s << u"0,625"_s << u"2"_s
-        << u"2"_s;
-    QTest::newRow("4 per pallet: 0,875 LJ is 4 OJ (half to even)")
-        << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,875"_s << u"0,875"_s << u"4"_s
-        << u"4"_s;
-    QTest::newRow("40 per pallet: 30 OJ")
-        << Alfa << u"Eidam"_s << Pole::PocetOJ << u"30"_s << u"0,75"_s << u"30"_s << u"30"_s;
-    QTest::newRow("decimal point read like the comma")
-        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"1.5"_s << u"1.5"_s << u"60"_s << u"60"_s;
-    QTest::newRow("no number reads 0")
-        << Alfa << u"Eidam"_s << Pole::PocetLJ << u"x"_s << u"x"_s << u"0"_s << u"0"_s;
-    QTest::newRow("heterogeneous unit: one OJ per LJ")
-        << Alfa << Hetero << Pole::PocetLJ << u"3"_s << u"3"_s << u"3"_s << u"3"_s;
+    // clang-format off
+    QTest::newRow("40 per pallet: 2 LJ make 80 OJ") << Alfa << u"Eidam"_s << Pole::PocetLJ << u"2"_s << u"2"_s << u"80"_s << u"80"_s;
+    QTest::newRow("40 per pallet: 100 OJ make 2,5 LJ") << Alfa << u"Eidam"_s << Pole::PocetOJ << u"100"_s << u"2,5"_s << u"100"_s << u"100"_s;
+    QTest::newRow("30 per pallet: 100 OJ make 3,33333 LJ") << Alfa << u"Gouda"_s << Pole::PocetOJ << u"100"_s << u"3,33333"_s << u"100"_s << u"100"_s;
+    QTest::newRow("30 per pallet: 1 OJ comes back as 1") << Alfa << u"Gouda"_s << Pole::PocetOJ << u"1"_s << u"0,03333"_s << u"1"_s << u"1"_s;
+    QTest::newRow("4 per pallet: 0,625 LJ is 2 OJ (half to even)") << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,625"_s << u"0,625"_s << u"2"_s << u"2"_s;
+    QTest::newRow("4 per pallet: 0,875 LJ is 4 OJ (half to even)") << Beta << u"[en] Cheddar"_s << Pole::PocetLJ << u"0,875"_s << u"0,875"_s << u"4"_s << u"4"_s;
+    QTest::newRow("40 per pallet: 30 OJ") << Alfa << u"Eidam"_s << Pole::PocetOJ << u"30"_s << u"0,75"_s << u"30"_s << u"30"_s;
+    QTest::newRow("decimal point read like the comma") << Alfa << u"Eidam"_s << Pole::PocetLJ << u"1.5"_s << u"1.5"_s << u"60"_s << u"60"_s;
+    QTest::newRow("no number reads 0") << Alfa << u"Eidam"_s << Pole::PocetLJ << u"x"_s << u"x"_s << u"0"_s << u"0"_s;
+    QTest::newRow("heterogeneous unit: one OJ per LJ") << Alfa << Hetero << Pole::PocetLJ << u"3"_s << u"3"_s << u"3"_s << u"3"_s;
     // No units on a pallet: the LJ count cannot be computed and stays; leaving the OJ count
     // writes it again from the LJ count.
-    QTest::newRow("0 per pallet: division leaves the LJ count")
-        << Alfa << u"Vzorek"_s << Pole::PocetOJ << u"50"_s << u"1"_s << u"50"_s << u"0"_s;
+    QTest::newRow("0 per pallet: division leaves the LJ count") << Alfa << u"Vzorek"_s << Pole::PocetOJ << u"50"_s << u"1"_s << u"50"_s << u"0"_s;
+    // clang-format on
 }
 
 void TestFormular::countBinding()
@@ -246,14 +233,12 @@ void TestFormular::customerSwitch_data()
     QTest::addColumn<QString>("novyVyrobek");
     QTest::addColumn<bool>("ponechano");
 
-    QTest::newRow("the other customer's group has the product: every value stays")
-        << Alfa << u"Gouda"_s << Beta << u"Gouda"_s << true;
-    QTest::newRow("a customer without a group has it too")
-        << Beta << u"[en] Cheddar"_s << Gama << u"[en] Cheddar"_s << true;
-    QTest::newRow("the heterogeneous unit is in every group")
-        << Alfa << Hetero << Delta << Hetero << true;
-    QTest::newRow("the group lacks it: the first product, counts and production reset")
-        << Beta << u"[en] Cheddar"_s << Alfa << u"Eidam"_s << false;
+    // clang-format off
+    QTest::newRow("the other customer's group has the product: every value stays") << Alfa << u"Gouda"_s << Beta << u"Gouda"_s << true;
+    QTest::newRow("a customer without a group has it too") << Beta << u"[en] Cheddar"_s << Gama << u"[en] Cheddar"_s << true;
+    QTest::newRow("the heterogeneous unit is in every group") << Alfa << Hetero << Delta << Hetero << true;
+    QTest::newRow("the group lacks it: the first product, counts and production reset") << Beta << u"[en] Cheddar"_s << Alfa << u"Eidam"_s << false;
+    // clang-format on
 }
 
 void TestFormular::customerSwitch()
@@ -313,16 +298,13 @@ void TestFormular::productKinds_data()
     QTest::addColumn<bool>("trvanlivost"); // the durability row is shown
     QTest::addColumn<QString>("label9");
 
-    QTest::newRow("shelf life, best before")
-        << Alfa << u"Eidam"_s << true << u"Datum výroby:"_s << true << u"Trvanlivost do:"_s;
-    QTest::newRow("shelf life, use by")
-        << Alfa << u"Tvaroh"_s << true << u"Datum výroby:"_s << true << u"Spotřebujte do:"_s;
-    QTest::newRow("no shelf life")
-        << Alfa << u"Máslo"_s << true << u"Datum výroby:"_s << false << u"Trvanlivost do:"_s;
-    QTest::newRow("no shelf life with the use-by mark: packing date")
-        << Beta << u"[en] Cheddar"_s << true << u"Datum balení:"_s << false << u"Spotřebujte do:"_s;
-    QTest::newRow("heterogeneous unit")
-        << Alfa << Hetero << false << u"Datum výroby:"_s << false << u"Trvanlivost do:"_s;
+    // clang-format off
+    QTest::newRow("shelf life, best before") << Alfa << u"Eidam"_s << true << u"Datum výroby:"_s << true << u"Trvanlivost do:"_s;
+    QTest::newRow("shelf life, use by") << Alfa << u"Tvaroh"_s << true << u"Datum výroby:"_s << true << u"Spotřebujte do:"_s;
+    QTest::newRow("no shelf life") << Alfa << u"Máslo"_s << true << u"Datum výroby:"_s << false << u"Trvanlivost do:"_s;
+    QTest::newRow("no shelf life with the use-by mark: packing date") << Beta << u"[en] Cheddar"_s << true << u"Datum balení:"_s << false << u"Spotřebujte do:"_s;
+    QTest::newRow("heterogeneous unit") << Alfa << Hetero << false << u"Datum výroby:"_s << false << u"Trvanlivost do:"_s;
+    // clang-format on
 }
 
 void TestFormular::productKinds()
@@ -415,36 +397,21 @@ void TestFormular::caretMovesInsidePairs_data()
     QTest::addColumn<bool>("presun");
     QTest::addColumn<QStringList>("pozadavky");
 
-    // PocetLJ holds "12" and PocetOJ "480"; PosunDodani "0", PosunTrvanlivosti "10".
-    QTest::newRow("right at the end of the LJ count")
-        << Pole::PocetLJ << int(Qt::Key_Right) << 2 << 0 << true
-        << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
-    QTest::newRow("right with the whole text selected")
-        << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 2 << true
-        << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
-    QTest::newRow("right inside the text")
-        << Pole::PocetLJ << int(Qt::Key_Right) << 1 << 0 << false << QStringList{};
-    QTest::newRow("right with part selected")
-        << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 1 << false << QStringList{};
-    QTest::newRow("left at the start of the OJ count: no select-all in the LJ count")
-        << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 0 << true
-        << QStringList{u"fokus PocetLJ"_s, u"oznac PocetLJ 2 0"_s};
-    QTest::newRow("left with the text selected")
-        << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 3 << false << QStringList{};
-    QTest::newRow("left inside the text")
-        << Pole::PocetOJ << int(Qt::Key_Left) << 1 << 0 << false << QStringList{};
-    QTest::newRow("right from the delivery offset into its date")
-        << Pole::PosunDodani << int(Qt::Key_Right) << 1 << 0 << true
-        << QStringList{u"fokus DatumDodani"_s, u"oznac DatumDodani 0 0"_s};
-    QTest::newRow("left from the durability date into its offset")
-        << Pole::DatumTrvanlivosti << int(Qt::Key_Left) << 0 << 0 << true
-        << QStringList{u"fokus PosunTrvanlivosti"_s, u"oznac PosunTrvanlivosti 2 0"_s};
-    QTest::newRow("left in a left field acts normally")
-        << Pole::PosunVyroby << int(Qt::Key_Left) << 0 << 0 << false << QStringList{};
-    QTest::newRow("right in a right field acts normally")
-        << Pole::DatumVyroby << int(Qt::Key_Right) << 10 << 0 << false << QStringList{};
-    QTest::newRow("other keys act normally")
-        << Pole::PocetLJ << int(Qt::Key_Up) << 2 << 0 << false << QStringList{};
+    // clang-format off
+    // Text1 holds "12" and Text11 "480"; Text5 "0", Text7 "10".
+    QTest::newRow("right at the end of the LJ count") << Pole::PocetLJ << int(Qt::Key_Right) << 2 << 0 << true << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
+    QTest::newRow("right with the whole text selected") << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 2 << true << QStringList{u"fokus PocetOJ"_s, u"oznac PocetOJ 0 3"_s, u"oznac PocetOJ 0 0"_s};
+    QTest::newRow("right inside the text") << Pole::PocetLJ << int(Qt::Key_Right) << 1 << 0 << false << QStringList{};
+    QTest::newRow("right with part selected") << Pole::PocetLJ << int(Qt::Key_Right) << 0 << 1 << false << QStringList{};
+    QTest::newRow("left at the start of the OJ count: no select-all in the LJ count") << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 0 << true << QStringList{u"fokus PocetLJ"_s, u"oznac PocetLJ 2 0"_s};
+    QTest::newRow("left with the text selected") << Pole::PocetOJ << int(Qt::Key_Left) << 0 << 3 << false << QStringList{};
+    QTest::newRow("left inside the text") << Pole::PocetOJ << int(Qt::Key_Left) << 1 << 0 << false << QStringList{};
+    QTest::newRow("right from the delivery offset into its date") << Pole::PosunDodani << int(Qt::Key_Right) << 1 << 0 << true << QStringList{u"fokus DatumDodani"_s, u"oznac DatumDodani 0 0"_s};
+    QTest::newRow("left from the durability date into its offset") << Pole::DatumTrvanlivosti << int(Qt::Key_Left) << 0 << 0 << true << QStringList{u"fokus PosunTrvanlivosti"_s, u"oznac PosunTrvanlivosti 2 0"_s};
+    QTest::newRow("left in a left field acts normally") << Pole::PosunVyroby << int(Qt::Key_Left) << 0 << 0 << false << QStringList{};
+    QTest::newRow("right in a right field acts normally") << Pole::DatumVyroby << int(Qt::Key_Right) << 10 << 0 << false << QStringList{};
+    QTest::newRow("other keys act normally") << Pole::PocetLJ << int(Qt::Key_Up) << 2 << 0 << false << QStringList{};
+    // clang-format on
 }
 
 void TestFormular::caretMovesInsidePairs()

@@ -126,8 +126,8 @@ void TestFormularMinule::stopsAtTheFirstBadLine_data()
     start.dodani = u"0"_s;
     start.vyroba = u"0"_s;
     start.sarze = u"261205"_s;
-    QTest::newRow("unreadable customer: the start's choices stay")
-        << 0 << u"x"_s << start << u"40"_s << false << false;
+    // clang-format off
+    QTest::newRow("unreadable customer: the start's choices stay") << 0 << u"x"_s << start << u"40"_s << false << false;
 
     // Beta chosen: Eidam is not hers, so her first product, Gouda, with fresh values; the order
     // and delivery note restored; then the restore stops and Beta's own choice keeps Gouda.
@@ -151,11 +151,10 @@ void TestFormularMinule::stopsAtTheFirstBadLine_data()
     obnoveno.pocetLJ = u"2,5"_s;
     obnoveno.dodani = u"3"_s;
     obnoveno.vyroba = u"-1"_s;
-    QTest::newRow("window width not a number: what was restored stays")
-        << 9 << u"široko"_s << obnoveno << u"10"_s << false << false;
+    QTest::newRow("window width not a number: what was restored stays") << 9 << u"široko"_s << obnoveno << u"10"_s << false << false;
     QTest::newRow("window state 7") << 11 << u"7"_s << obnoveno << u"10"_s << true << false;
-    QTest::newRow("empty batch is not restored")
-        << 12 << QString() << obnoveno << u"10"_s << true << true;
+    QTest::newRow("empty batch is not restored") << 12 << QString() << obnoveno << u"10"_s << true << true;
+    // clang-format on
 }
 
 void TestFormularMinule::stopsAtTheFirstBadLine()

@@ -92,18 +92,21 @@ private slots:
 
 void TestFrmPrompt::okIsEnabledExactlyWhenAnswerIsNotEmpty_data()
 {
+    using enum RezimDotazu;
     QTest::addColumn<QString>("vychozi");
-    QTest::addColumn<int>("rezim");
+    QTest::addColumn<RezimDotazu>("rezim");
 
-    QTest::newRow("empty default, plain question") << QString() << int(ProstyDotaz);
-    QTest::newRow("empty default, password") << QString() << int(HesloKDatabazi);
-    QTest::newRow("default answer") << QStringLiteral("12,5") << int(ProstyDotaz);
+    // clang-format off
+    QTest::newRow("empty default, plain question") << QString() << ProstyDotaz;
+    QTest::newRow("empty default, password") << QString() << HesloDatabaze;
+    QTest::newRow("default answer") << QStringLiteral("12,5") << ProstyDotaz;
+    // clang-format on
 }
 
 void TestFrmPrompt::okIsEnabledExactlyWhenAnswerIsNotEmpty()
 {
     QFETCH(QString, vychozi);
-    QFETCH(int, rezim);
+    QFETCH(RezimDotazu, rezim);
     ScriptedObsluha obsluha;
     TestFolder slozka;
     FrmPrompt dialog(obsluha, slozka.folder());
@@ -122,7 +125,8 @@ void TestFrmPrompt::okIsEnabledExactlyWhenAnswerIsNotEmpty()
 
 void TestFrmPrompt::modeDecidesMaskKeyAndColumns_data()
 {
-    QTest::addColumn<int>("rezim");
+    using enum RezimDotazu;
+    QTest::addColumn<RezimDotazu>("rezim");
     QTest::addColumn<int>("sirkaOtazky"); // lblText and txtPrompt, design pixels
     QTest::addColumn<QString>("videno");  // what the operator sees after typing "abc"
     QTest::addColumn<bool>("modry");      // blue key with its frame
@@ -131,15 +135,17 @@ void TestFrmPrompt::modeDecidesMaskKeyAndColumns_data()
     QTest::addColumn<int>("levyStorno");
 
     const QString odrazky = QStringLiteral("•••");
-    QTest::newRow("0 database password") << 0 << 324 << odrazky << true << false << 63 << 186;
-    QTest::newRow("1 register password") << 1 << 324 << odrazky << false << true << 63 << 186;
-    QTest::newRow("3 plain question") << 3 << 428 << "abc" << false << false << 115 << 238;
-    QTest::newRow("2 any other mode") << 2 << 428 << "abc" << false << false << 115 << 238;
+    // clang-format off
+    QTest::newRow("0 database password") << HesloDatabaze << 324 << odrazky << true << false << 63 << 186;
+    QTest::newRow("1 register password") << HesloEvidence << 324 << odrazky << false << true << 63 << 186;
+    QTest::newRow("3 plain question") << ProstyDotaz << 428 << "abc" << false << false << 115 << 238;
+    QTest::newRow("2 any other mode") << RezimDotazu(2) << 428 << "abc" << false << false << 115 << 238;
+    // clang-format on
 }
 
 void TestFrmPrompt::modeDecidesMaskKeyAndColumns()
 {
-    QFETCH(int, rezim);
+    QFETCH(RezimDotazu, rezim);
     QFETCH(int, sirkaOtazky);
     QFETCH(QString, videno);
     QFETCH(bool, modry);
@@ -150,8 +156,8 @@ void TestFrmPrompt::modeDecidesMaskKeyAndColumns()
     TestFolder slozka;
     FrmPrompt dialog(obsluha, slozka.folder());
     // A password question after a plain one: every call fills the dialog anew.
-    dialog.Priprav(Otazka, QStringLiteral("Jiný dotaz"), QStringLiteral("x"), 3 - rezim % 2, true,
-                   QStringLiteral("\\a.html"));
+    dialog.Priprav(Otazka, QStringLiteral("Jiný dotaz"), QStringLiteral("x"),
+                   RezimDotazu(3 - int(rezim) % 2), true, QStringLiteral("\\a.html"));
     dialog.Priprav(Otazka, QStringLiteral("Heslo"), {}, rezim, false, {});
     auto* txtPrompt = prvek<QLineEdit>(dialog, "txtPrompt");
     QTest::keyClicks(txtPrompt, QStringLiteral("abc"));
@@ -180,18 +186,21 @@ void TestFrmPrompt::modeDecidesMaskKeyAndColumns()
 
 void TestFrmPrompt::helpButtonTakesRoomFromAnswer_data()
 {
-    QTest::addColumn<int>("rezim");
+    using enum RezimDotazu;
+    QTest::addColumn<RezimDotazu>("rezim");
     QTest::addColumn<QString>("napoveda");
     QTest::addColumn<int>("sirkaOdpovedi"); // design pixels
 
-    QTest::newRow("password with help file") << 0 << "\\heslo.html" << 300;
-    QTest::newRow("plain question with advice") << 3 << "Hmotnost v kg." << 404;
-    QTest::newRow("plain question without help") << 3 << "" << 428;
+    // clang-format off
+    QTest::newRow("password with help file") << HesloDatabaze << "\\heslo.html" << 300;
+    QTest::newRow("plain question with advice") << ProstyDotaz << "Hmotnost v kg." << 404;
+    QTest::newRow("plain question without help") << ProstyDotaz << "" << 428;
+    // clang-format on
 }
 
 void TestFrmPrompt::helpButtonTakesRoomFromAnswer()
 {
-    QFETCH(int, rezim);
+    QFETCH(RezimDotazu, rezim);
     QFETCH(QString, napoveda);
     QFETCH(int, sirkaOdpovedi);
     ScriptedObsluha obsluha;
@@ -214,25 +223,21 @@ void TestFrmPrompt::helpButtonTakesRoomFromAnswer()
 
 void TestFrmPrompt::longQuestionMakesDialogTaller_data()
 {
-    QTest::addColumn<int>("rezim");
+    using enum RezimDotazu;
+    QTest::addColumn<RezimDotazu>("rezim");
     QTest::addColumn<QString>("otazka");
     QTest::addColumn<int>("radku"); // lines at least, beyond the one of a short question
 
-    QTest::newRow("CR LF breaks, plain question")
-        << 3 << "Zadejte čistou hmotnost LJ:\r\n\r\nEidam 30 %\r\nŠarže 123\r\nLJ 2 z 5" << 4;
-    QTest::newRow("CR LF breaks beside the key")
-        << 1 << "Zadejte heslo k evidenci.\r\nJe v obálce\r\nu vedoucího\r\nexpedice." << 3;
-    QTest::newRow("one long line wraps")
-        << 3
-        << QStringLiteral("Zadejte číslo SSCC logistické jednotky, kterou chcete v evidenci "
-                          "přeškrtnout; najdete je na etiketě pod čárovým kódem a na dodacím "
-                          "listu u příslušné položky zásilky.")
-        << 1;
+    // clang-format off
+    QTest::newRow("CR LF breaks, plain question") << ProstyDotaz << "Zadejte čistou hmotnost LJ:\r\n\r\nEidam 30 %\r\nŠarže 123\r\nLJ 2 z 5" << 4;
+    QTest::newRow("CR LF breaks beside the key") << HesloEvidence << "Zadejte heslo k evidenci.\r\nJe v obálce\r\nu vedoucího\r\nexpedice." << 3;
+    QTest::newRow("one long line wraps") << ProstyDotaz << QStringLiteral("Zadejte číslo SSCC logistické jednotky, kterou chcete v evidenci " "přeškrtnout; najdete je na etiketě pod čárovým kódem a na dodacím " "listu u příslušné položky zásilky.") << 1;
+    // clang-format on
 }
 
 void TestFrmPrompt::longQuestionMakesDialogTaller()
 {
-    QFETCH(int, rezim);
+    QFETCH(RezimDotazu, rezim);
     QFETCH(QString, otazka);
     QFETCH(int, radku);
     ScriptedObsluha obsluha;
@@ -273,8 +278,10 @@ void TestFrmPrompt::cancelCaptionAndIcon_data()
     QTest::addColumn<bool>("stornoUkoncuje");
     QTest::addColumn<QString>("popis");
 
+    // clang-format off
     QTest::newRow("cancel ends the program") << true << "Ukončit";
     QTest::newRow("cancel goes back") << false << "Storno";
+    // clang-format on
 }
 
 void TestFrmPrompt::cancelCaptionAndIcon()
@@ -288,7 +295,8 @@ void TestFrmPrompt::cancelCaptionAndIcon()
     ScriptedObsluha obsluha;
     TestFolder slozka;
     FrmPrompt dialog(obsluha, slozka.folder(), &hlavni);
-    dialog.Priprav(Otazka, QStringLiteral("Heslo"), {}, HesloKDatabazi, stornoUkoncuje, {});
+    dialog.Priprav(Otazka, QStringLiteral("Heslo"), {}, RezimDotazu::HesloDatabaze, stornoUkoncuje,
+                   {});
 
     QCOMPARE(prvek<QPushButton>(dialog, "btnCancel")->text(), popis);
     QCOMPARE(prvek<QPushButton>(dialog, "btnOK")->text(), QStringLiteral("OK"));
@@ -299,35 +307,32 @@ void TestFrmPrompt::cancelCaptionAndIcon()
 
 void TestFrmPrompt::operatorAnswers_data()
 {
+    using enum RezimDotazu;
     QTest::addColumn<QString>("vychozi");
-    QTest::addColumn<int>("rezim");
+    QTest::addColumn<RezimDotazu>("rezim");
     QTest::addColumn<QString>("psano");     // typed into the widget that has the focus
     QTest::addColumn<QStringList>("kroky"); // then these, in order
     QTest::addColumn<QString>("odpoved");   // what ZadejHodnotu returns
     QTest::addColumn<bool>("prijato");      // closed by OK (else cancelled)
 
     const QStringList ok{QStringLiteral("ok")};
-    QTest::newRow("typed answer, OK") << "" << 3 << "42,5" << ok << "42,5" << true;
-    QTest::newRow("typed password, Enter")
-        << "" << 1 << "tajne" << QStringList{"enter"} << "tajne" << true;
-    QTest::newRow("default preselected, typing replaces it")
-        << "1234" << 3 << "77" << ok << "77" << true;
-    QTest::newRow("default kept, Enter")
-        << "1234" << 3 << "" << QStringList{"enter"} << "1234" << true;
-    QTest::newRow("Esc after typing") << "" << 3 << "abc" << QStringList{"esc"} << "" << false;
-    QTest::newRow("Storno with a default")
-        << "5" << 3 << "" << QStringList{"cancel"} << "" << false;
-    QTest::newRow("close box") << "" << 0 << "heslo" << QStringList{"close"} << "" << false;
-    QTest::newRow("Enter on an empty answer keeps the dialog open")
-        << "" << 3 << "" << QStringList{"enter", "esc"} << "" << false;
-    QTest::newRow("emptied answer: OK disabled, Enter ignored")
-        << "8" << 3 << "" << QStringList{"backspace", "ok", "enter", "esc"} << "" << false;
+    // clang-format off
+    QTest::newRow("typed answer, OK") << "" << ProstyDotaz << "42,5" << ok << "42,5" << true;
+    QTest::newRow("typed password, Enter") << "" << HesloEvidence << "tajne" << QStringList{"enter"} << "tajne" << true;
+    QTest::newRow("default preselected, typing replaces it") << "1234" << ProstyDotaz << "77" << ok << "77" << true;
+    QTest::newRow("default kept, Enter") << "1234" << ProstyDotaz << "" << QStringList{"enter"} << "1234" << true;
+    QTest::newRow("Esc after typing") << "" << ProstyDotaz << "abc" << QStringList{"esc"} << "" << false;
+    QTest::newRow("Storno with a default") << "5" << ProstyDotaz << "" << QStringList{"cancel"} << "" << false;
+    QTest::newRow("close box") << "" << HesloDatabaze << "heslo" << QStringList{"close"} << "" << false;
+    QTest::newRow("Enter on an empty answer keeps the dialog open") << "" << ProstyDotaz << "" << QStringList{"enter", "esc"} << "" << false;
+    QTest::newRow("emptied answer: OK disabled, Enter ignored") << "8" << ProstyDotaz << "" << QStringList{"backspace", "ok", "enter", "esc"} << "" << false;
+    // clang-format on
 }
 
 void TestFrmPrompt::operatorAnswers()
 {
     QFETCH(QString, vychozi);
-    QFETCH(int, rezim);
+    QFETCH(RezimDotazu, rezim);
     QFETCH(QString, psano);
     QFETCH(QStringList, kroky);
     QFETCH(QString, odpoved);
@@ -384,15 +389,11 @@ void TestFrmPrompt::helpFileOpensFromHelpFolder_data()
     QTest::addColumn<QString>("napoveda"); // the help argument
     QTest::addColumn<QString>("otevreno"); // the file opened, relative to the program folder
 
-    QTest::newRow("same spelling") << "Napoveda/heslo.html"
-                                   << "\\heslo.html"
-                                   << "Napoveda/heslo.html";
-    QTest::newRow("folder and file in other case") << "NAPOVEDA/Heslo.HTML"
-                                                   << "\\heslo.html"
-                                                   << "NAPOVEDA/Heslo.HTML";
-    QTest::newRow("file in a sub-folder") << "Napoveda/evidence/zruseni.html"
-                                          << "\\Evidence\\Zruseni.html"
-                                          << "Napoveda/evidence/zruseni.html";
+    // clang-format off
+    QTest::newRow("same spelling") << "Napoveda/heslo.html" << "\\heslo.html" << "Napoveda/heslo.html";
+    QTest::newRow("folder and file in other case") << "NAPOVEDA/Heslo.HTML" << "\\heslo.html" << "NAPOVEDA/Heslo.HTML";
+    QTest::newRow("file in a sub-folder") << "Napoveda/evidence/zruseni.html" << "\\Evidence\\Zruseni.html" << "Napoveda/evidence/zruseni.html";
+    // clang-format on
 }
 
 void TestFrmPrompt::helpFileOpensFromHelpFolder()
@@ -409,7 +410,8 @@ void TestFrmPrompt::helpFileOpensFromHelpFolder()
         cesty << cesta;
         return true;
     });
-    dialog.Priprav(Otazka, QStringLiteral("Heslo"), {}, HesloKEvidenci, false, napoveda);
+    dialog.Priprav(Otazka, QStringLiteral("Heslo"), {}, RezimDotazu::HesloEvidence, false,
+                   napoveda);
 
     QTest::mouseClick(prvek<QPushButton>(dialog, "btnHelp"), Qt::LeftButton);
     QCOMPARE(cesty, QStringList{slozka.root() + u'/' + otevreno});
@@ -426,7 +428,7 @@ void TestFrmPrompt::otherHelpIsAdvice()
     FrmPrompt dialog(obsluha, slozka.folder());
     bool otevirano = false;
     dialog.NastavOtevirani([&otevirano](const QString&) { return otevirano = true; });
-    dialog.Priprav(Otazka, QStringLiteral("Hmotnost"), {}, ProstyDotaz, false, rada);
+    dialog.Priprav(Otazka, QStringLiteral("Hmotnost"), {}, RezimDotazu::ProstyDotaz, false, rada);
 
     QTest::mouseClick(prvek<QPushButton>(dialog, "btnHelp"), Qt::LeftButton);
     QVERIFY(obsluha.allAnswered());
@@ -460,7 +462,7 @@ void TestFrmPrompt::realOperatorAsksThroughDialog()
     });
     const QString odpoved = obsluha.ZadejHodnotu(
         QStringLiteral("Zadejte heslo k databázi:"), QStringLiteral("Heslo k databázi"), {},
-        HesloKDatabazi, true, QStringLiteral("\\heslo.html"));
+        RezimDotazu::HesloDatabaze, true, QStringLiteral("\\heslo.html"));
 
     QCOMPARE(odpoved, QStringLiteral("Tajne1"));
     QCOMPARE(nazev, QStringLiteral("frmPrompt"));
@@ -502,8 +504,9 @@ void TestFrmPrompt::realOperatorShowsAdviceOverDialog()
         QTest::keyClicks(fokus(dialog), QStringLiteral("34"));
         QTest::keyClick(fokus(dialog), Qt::Key_Return);
     });
-    const QString odpoved = obsluha.ZadejHodnotu(
-        QStringLiteral("Číslo SSCC:"), QStringLiteral("Přeškrtnutí"), {}, ProstyDotaz, false, rada);
+    const QString odpoved =
+        obsluha.ZadejHodnotu(QStringLiteral("Číslo SSCC:"), QStringLiteral("Přeškrtnutí"), {},
+                             RezimDotazu::ProstyDotaz, false, rada);
 
     QCOMPARE(odpoved, QStringLiteral("1234"));
     QCOMPARE(titulek, QStringLiteral("Rada k vyplnění"));
@@ -516,10 +519,11 @@ void TestFrmPrompt::escapeAnswersOnlyWhereThereIsACancel_data()
 {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("afterEscape"); // the answer Esc gives; -1: none, the box stays open
+    // clang-format off
     QTest::newRow("Yes/No: Esc does not answer No") << int(Tlacitka::AnoNe) << -1;
     QTest::newRow("OK/Cancel: Esc cancels") << int(Tlacitka::OkStorno) << int(Tlacitko::Storno);
-    QTest::newRow("Yes/No/Cancel: Esc cancels")
-        << int(Tlacitka::AnoNeStorno) << int(Tlacitko::Storno);
+    QTest::newRow("Yes/No/Cancel: Esc cancels") << int(Tlacitka::AnoNeStorno) << int(Tlacitko::Storno);
+    // clang-format on
 }
 
 void TestFrmPrompt::escapeAnswersOnlyWhereThereIsACancel()

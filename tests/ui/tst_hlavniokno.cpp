@@ -5,6 +5,7 @@
 #include "Konfigurace.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "common/Text1250.h"
 #include "label/Gs1.h"
 
@@ -22,13 +23,9 @@ const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 TestFolder Slozka(qint64 posledni)
 {
     TestFolder slozka = Instalace(posledni);
-    for (const char* jmeno : {"vyrobky.txt", "odberatele.txt", "prepinace.txt"}) {
-        QFile zdroj(QStringLiteral(VARDEK_DEMO "/") + QString::fromLatin1(jmeno));
-        if (!zdroj.open(QIODevice::ReadOnly))
-            qFatal("no demo file %s", jmeno);
-        const QByteArray obsah = zdroj.readAll();
-        slozka.writeBytes(QString::fromLatin1(jmeno), obsah);
-    }
+    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
+                                 QStringLiteral("prepinace.txt")})
+        slozka.writeBytes(jmeno, SouborDema(jmeno));
     return slozka;
 }
 
@@ -118,9 +115,12 @@ void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
                           slozka.readBytes(QStringLiteral("prepinace.txt")) + ' ');
         Beh beh(slozka);
         beh.obsluha
-            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"), HesloKEvidenci, true)
+            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"),
+                          RezimDotazu::HesloEvidence, true)
             .answer(QString::fromUtf8(konfigurace::HesloKEvidenci));
-        beh.obsluha.expectPrompt(zmena, QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
+        beh.obsluha
+            .expectPrompt(zmena, QStringLiteral("Heslo k databázi"), RezimDotazu::HesloDatabaze,
+                          true)
             .answer(QString::fromUtf8(konfigurace::HesloKDatabazi));
         beh.okno.Nacti();
         QVERIFY(beh.obsluha.allAnswered());
@@ -134,7 +134,8 @@ void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
         slozka.writeBytes(QStringLiteral("prepinace.txt"), prepinace);
         Beh beh(slozka);
         beh.obsluha
-            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"), HesloKEvidenci, true)
+            .expectPrompt(zasah + heslo, QStringLiteral("Heslo k evidenci"),
+                          RezimDotazu::HesloEvidence, true)
             .answer(QString());
         QVERIFY_THROWS_EXCEPTION(KonecProgramu, beh.okno.Nacti());
         QVERIFY(beh.obsluha.allAnswered());

@@ -74,13 +74,13 @@ void TestNahled::printingGoesOnToTheConfirmation_data()
 {
     QTest::addColumn<int>("stav");
     QTest::addColumn<bool>("confirmation");
-    QTest::newRow("printed after the dialog")
-        << int(VysledekTiskuStranky::Stav::Vytisknuto) << true;
-    QTest::newRow("queued on the default printer")
-        << int(VysledekTiskuStranky::Stav::Odeslano) << true;
+    // clang-format off
+    QTest::newRow("printed after the dialog") << int(VysledekTiskuStranky::Stav::Vytisknuto) << true;
+    QTest::newRow("queued on the default printer") << int(VysledekTiskuStranky::Stav::Odeslano) << true;
     QTest::newRow("dialog cancelled") << int(VysledekTiskuStranky::Stav::Zruseno) << false;
     QTest::newRow("no printer") << int(VysledekTiskuStranky::Stav::ZadnaTiskarna) << false;
     QTest::newRow("failed") << int(VysledekTiskuStranky::Stav::Selhalo) << false;
+    // clang-format on
 }
 
 void TestNahled::printingGoesOnToTheConfirmation()
@@ -153,17 +153,14 @@ void TestNahled::layout_data()
     QTest::addColumn<bool>("zoomButton");
     QTest::addColumn<double>("pageZoom");
 
+    // clang-format off
     // webTisk = width - 344 - 16 + 4
-    QTest::newRow("preview 560 px: fitted")
-        << 916 << 700 << false << false << 916 << 700 << true << (560 - 30) / 560.0;
-    QTest::newRow("preview 560 px, zoomed in")
-        << 916 << 700 << false << true << 916 << 700 << true << 1.0;
-    QTest::newRow("preview 590 px: natural size, no button")
-        << 946 << 700 << false << false << 946 << 700 << false << 1.0;
-    QTest::newRow("too small snaps back")
-        << 500 << 400 << false << false << 600 << 594 << true << (244 - 30) / 560.0;
-    QTest::newRow("maximised is left alone")
-        << 500 << 400 << true << false << 500 << 400 << true << (144 - 30) / 560.0;
+    QTest::newRow("preview 560 px: fitted") << 916 << 700 << false << false << 916 << 700 << true << (560 - 30) / 560.0;
+    QTest::newRow("preview 560 px, zoomed in") << 916 << 700 << false << true << 916 << 700 << true << 1.0;
+    QTest::newRow("preview 590 px: natural size, no button") << 946 << 700 << false << false << 946 << 700 << false << 1.0;
+    QTest::newRow("too small snaps back") << 500 << 400 << false << false << 600 << 594 << true << (244 - 30) / 560.0;
+    QTest::newRow("maximised is left alone") << 500 << 400 << true << false << 500 << 400 << true << (144 - 30) / 560.0;
+    // clang-format on
 }
 
 void TestNahled::layout()

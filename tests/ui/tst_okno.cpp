@@ -3,6 +3,7 @@
 #include "Evidence.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
+#include "VzorovaDatabaze.h"
 #include "app/ui/ProhlizecWebEngine.h"
 
 #include <QApplication>
@@ -21,11 +22,8 @@ const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 TestFolder Slozka(const char* formatSarze)
 {
     TestFolder slozka = Instalace(0);
-    for (const char* jmeno : {"vyrobky.txt", "odberatele.txt"}) {
-        QFile zdroj(QStringLiteral(VARDEK_DEMO "/") + QString::fromLatin1(jmeno));
-        zdroj.open(QIODevice::ReadOnly);
-        slozka.writeBytes(QString::fromLatin1(jmeno), zdroj.readAll());
-    }
+    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt")})
+        slozka.writeBytes(jmeno, SouborDema(jmeno));
     // Settings written by hand: the changed seal asks for the database password at start.
     slozka.write(QStringLiteral("prepinace.txt"),
                  QStringLiteral("(bez významu)\r\n") + QString::fromLatin1(formatSarze) +
@@ -68,13 +66,15 @@ struct Okno {
             obsluha
                 .expectPrompt(QStringLiteral("Byla zjištěna změna v databázi.\r\nZadejte heslo "
                                              "k databázi:"),
-                              QStringLiteral("Heslo k databázi"), HesloKDatabazi, true)
+                              QStringLiteral("Heslo k databázi"), RezimDotazu::HesloDatabaze, true)
                 .answer(QStringLiteral("zlutyzamek"));
         }
         logika.Nacti();
         okno.PoNacteni();
         okno.show();
-        QTest::qWaitForWindowExposed(&okno);
+        // Checked here, in every test that opens the window: a window never shown would make
+        // every later check of its widgets pass or fail for the wrong reason.
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
     }
     template <typename T>
     T* Prvek(const char* jmeno)
@@ -141,15 +141,11 @@ void TestOkno::typedKeysGoThroughTheFilters_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ě is 2 in the trade-unit count") << "Text11"
-                                                    << "ě"
-                                                    << "2";
-    QTest::newRow("letters do not enter a count") << "Text11"
-                                                  << "x1"
-                                                  << "1";
-    QTest::newRow("free text in the order") << "Text4"
-                                            << "ě"
-                                            << "ě";
+    // clang-format off
+    QTest::newRow("ě is 2 in the trade-unit count") << "Text11" << "ě" << "2";
+    QTest::newRow("letters do not enter a count") << "Text11" << "x1" << "1";
+    QTest::newRow("free text in the order") << "Text4" << "ě" << "ě";
+    // clang-format on
 }
 
 void TestOkno::typedKeysGoThroughTheFilters()
@@ -176,11 +172,10 @@ void TestOkno::typingSurvivesTheRedraws_data()
     QTest::addColumn<QString>("shown");
 
     // The clock stands on 5 December 2026; the product keeps 180 days, 40 units on a pallet.
+    // clang-format off
     const auto vse = [](const char* pole, const char* pred, const char* napsano,
                         const char* ukazano) {
-        QTest::addRow("%s: all selected", pole)
-            << QString::fromLatin1(pole) << QString::fromUtf8(pred) << -1 << 0
-            << QString::fromUtf8(napsano) << QString::fromUtf8(ukazano);
+        QTest::addRow("%s: all selected", pole) << QString::fromLatin1(pole) << QString::fromUtf8(pred) << -1 << 0 << QString::fromUtf8(napsano) << QString::fromUtf8(ukazano);
     };
     vse("Text1", "", "3", "3");
     vse("Text11", "", "80", "80");
@@ -194,42 +189,19 @@ void TestOkno::typingSurvivesTheRedraws_data()
     vse("Text9", "", "01.06.2027", "01.06.2027");
     vse("Text10", "", "10.12.2026", "10.12.2026");
 
-    QTest::newRow("Text1: caret at the start") << "Text1"
-                                               << "" << 0 << 0 << "2"
-                                               << "21";
-    QTest::newRow("Text11: caret in the middle") << "Text11"
-                                                 << "" << 1 << 0 << "0"
-                                                 << "400";
-    QTest::newRow("Text2: Home, then two letters") << "Text2"
-                                                   << "" << 0 << 0 << "AB"
-                                                   << "AB261205";
-    QTest::newRow("Text2: caret in the middle") << "Text2"
-                                                << "" << 3 << 0 << "X"
-                                                << "261X205";
-    QTest::newRow("Text3: caret at the start") << "Text3"
-                                               << "" << 0 << 0 << "1"
-                                               << "10";
-    QTest::newRow("Text4: caret in the middle") << "Text4"
-                                                << "OBJ1" << 3 << 0 << "-"
-                                                << "OBJ-1";
-    QTest::newRow("Text5: caret at the start") << "Text5"
-                                               << "" << 0 << 0 << "-"
-                                               << "-0";
-    QTest::newRow("Text6: caret in the middle") << "Text6"
-                                                << "DL12" << 2 << 0 << "0"
-                                                << "DL012";
-    QTest::newRow("Text7: caret in the middle") << "Text7"
-                                                << "" << 1 << 0 << "9"
-                                                << "1980";
-    QTest::newRow("Text8: a digit of the day retyped") << "Text8"
-                                                       << "" << 1 << 1 << "6"
-                                                       << "06.12.2026";
-    QTest::newRow("Text9: a digit of the month retyped") << "Text9"
-                                                         << "" << 4 << 1 << "7"
-                                                         << "03.07.2027";
-    QTest::newRow("Text10: a digit of the day retyped") << "Text10"
-                                                        << "" << 0 << 1 << "1"
-                                                        << "15.12.2026";
+    QTest::newRow("Text1: caret at the start") << "Text1" << "" << 0 << 0 << "2" << "21";
+    QTest::newRow("Text11: caret in the middle") << "Text11" << "" << 1 << 0 << "0" << "400";
+    QTest::newRow("Text2: Home, then two letters") << "Text2" << "" << 0 << 0 << "AB" << "AB261205";
+    QTest::newRow("Text2: caret in the middle") << "Text2" << "" << 3 << 0 << "X" << "261X205";
+    QTest::newRow("Text3: caret at the start") << "Text3" << "" << 0 << 0 << "1" << "10";
+    QTest::newRow("Text4: caret in the middle") << "Text4" << "OBJ1" << 3 << 0 << "-" << "OBJ-1";
+    QTest::newRow("Text5: caret at the start") << "Text5" << "" << 0 << 0 << "-" << "-0";
+    QTest::newRow("Text6: caret in the middle") << "Text6" << "DL12" << 2 << 0 << "0" << "DL012";
+    QTest::newRow("Text7: caret in the middle") << "Text7" << "" << 1 << 0 << "9" << "1980";
+    QTest::newRow("Text8: a digit of the day retyped") << "Text8" << "" << 1 << 1 << "6" << "06.12.2026";
+    QTest::newRow("Text9: a digit of the month retyped") << "Text9" << "" << 4 << 1 << "7" << "03.07.2027";
+    QTest::newRow("Text10: a digit of the day retyped") << "Text10" << "" << 0 << 1 << "1" << "15.12.2026";
+    // clang-format on
 }
 
 void TestOkno::typingSurvivesTheRedraws()
@@ -311,10 +283,12 @@ void TestOkno::clickingTheWordsGoesIntoTheirOffsetField_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
     const char* pole[] = {"Text5", "Text3", "Text7"};
+    // clang-format off
     for (int i = 0; i < 9; ++i) {
         const QString jmeno = QStringLiteral("Label16_%1").arg(i);
         QTest::newRow(qPrintable(jmeno)) << jmeno << QString::fromLatin1(pole[i % 3]);
     }
+    // clang-format on
 }
 
 void TestOkno::clickingTheWordsGoesIntoTheirOffsetField()
@@ -337,9 +311,11 @@ void TestOkno::theSavedWindowStateIsRestored_data()
 {
     QTest::addColumn<int>("saved"); // 0 normal, 1 minimised, 2 maximised
     QTest::addColumn<int>("state");
+    // clang-format off
     QTest::newRow("normal") << 0 << int(Qt::WindowNoState);
     QTest::newRow("minimised") << 1 << int(Qt::WindowMinimized);
     QTest::newRow("maximised") << 2 << int(Qt::WindowMaximized);
+    // clang-format on
 }
 
 void TestOkno::theSavedWindowStateIsRestored()

@@ -36,9 +36,11 @@ void TestPlocha::theParentFolderOpensWhenNoFileManagerAnswers_data()
 {
     QTest::addColumn<int>("exitCode"); // of the D-Bus call; -1: the program is not there
     QTest::addColumn<bool>("answered");
+    // clang-format off
     QTest::newRow("the file manager shows the folder") << 0 << true;
     QTest::newRow("no file manager on the bus") << 1 << false;
     QTest::newRow("no dbus-send") << -1 << false;
+    // clang-format on
 }
 
 void TestPlocha::theParentFolderOpensWhenNoFileManagerAnswers()

@@ -116,16 +116,11 @@ void TestProhlizec::aboutTextIsThePage_data()
     QTest::addColumn<QString>("titulek");
     QTest::addColumn<QString>("text"); // the page's text
 
-    QTest::newRow("blank page") << "about:<title>Výchozí nic</title>"
-                                << "Výchozí nic"
-                                << "";
-    QTest::newRow("editor's blank page with a doctype")
-        << "about:<!doctype html><title>Výchozí nic</title>"
-        << "Výchozí nic"
-        << "";
-    QTest::newRow("text without a title") << "about:<p>Vyplňte údaje"
-                                          << ""
-                                          << "Vyplňte údaje";
+    // clang-format off
+    QTest::newRow("blank page") << "about:<title>Výchozí nic</title>" << "Výchozí nic" << "";
+    QTest::newRow("editor's blank page with a doctype") << "about:<!doctype html><title>Výchozí nic</title>" << "Výchozí nic" << "";
+    QTest::newRow("text without a title") << "about:<p>Vyplňte údaje" << "" << "Vyplňte údaje";
+    // clang-format on
 }
 
 void TestProhlizec::aboutTextIsThePage()
@@ -246,14 +241,12 @@ void TestProhlizec::doubleClickOnARowAsksToCrossItOut_data()
     QTest::addColumn<QString>("cil");     // a selector of the element double-clicked
     QTest::addColumn<QString>("titulek"); // the title reported, "" for none
 
-    QTest::newRow("first cell of a unit row") << "tr:nth-child(2) td:nth-child(1)"
-                                              << "Odstranit 385912345600000024";
-    QTest::newRow("another cell of the row") << "tr:nth-child(1) td:nth-child(3)"
-                                             << "Odstranit 385912345600000017";
-    QTest::newRow("text inside a cell") << "tr:nth-child(2) b"
-                                        << "Odstranit 385912345600000024";
-    QTest::newRow("outside the table") << "p"
-                                       << "";
+    // clang-format off
+    QTest::newRow("first cell of a unit row") << "tr:nth-child(2) td:nth-child(1)" << "Odstranit 385912345600000024";
+    QTest::newRow("another cell of the row") << "tr:nth-child(1) td:nth-child(3)" << "Odstranit 385912345600000017";
+    QTest::newRow("text inside a cell") << "tr:nth-child(2) b" << "Odstranit 385912345600000024";
+    QTest::newRow("outside the table") << "p" << "";
+    // clang-format on
 }
 
 void TestProhlizec::doubleClickOnARowAsksToCrossItOut()

@@ -126,9 +126,11 @@ void TestTisk::labelsPrintToTheDefaultPrinter_data()
 {
     QTest::addColumn<QList<int>>("poradi"); // the serials of the labels, one page each
 
+    // clang-format off
     QTest::newRow("one label") << QList<int>{17};
     QTest::newRow("three labels") << QList<int>{1, 2, 3};
     QTest::newRow("five labels") << QList<int>{998, 999, 1000, 1001, 1002};
+    // clang-format on
 }
 
 void TestTisk::labelsPrintToTheDefaultPrinter()
@@ -209,8 +211,10 @@ void TestTisk::dialogPrintsWithTheChosenOptionsAndWaitsForTheJob()
 void TestTisk::realPrintDialog_data()
 {
     QTest::addColumn<bool>("potvrdit"); // the operator presses Print, else Cancel
+    // clang-format off
     QTest::newRow("Print") << true;
     QTest::newRow("Cancel") << false;
+    // clang-format on
 }
 
 void TestTisk::realPrintDialog()
@@ -365,8 +369,10 @@ void TestTisk::stoppedPrinterEndsTheWaitAtItsLimit()
 void TestTisk::noPrinterAtAll_data()
 {
     QTest::addColumn<bool>("sDialogem");
+    // clang-format off
     QTest::newRow("straight to the default printer") << false;
     QTest::newRow("with the print dialog") << true;
+    // clang-format on
 }
 
 void TestTisk::noPrinterAtAll()

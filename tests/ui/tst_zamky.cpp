@@ -121,9 +121,11 @@ void TestZamky::readOnlyBackupDllStillLocksExclusively_data()
     QTest::addColumn<bool>("prvniUzivatel"); // the first copy runs as a user who cannot write
     QTest::addColumn<bool>("druhaUzivatel"); // backup.dll; the other as root, who can
 
+    // clang-format off
     QTest::newRow("two users who cannot write the file") << true << true;
     QTest::newRow("root first, then a user") << false << true;
     QTest::newRow("a user first, then root") << true << false;
+    // clang-format on
 }
 
 void TestZamky::readOnlyBackupDllStillLocksExclusively()
