@@ -51,7 +51,8 @@ bool ZapisPodlahu(const SouboryPodlahy& soubory, bool vyprazdnit)
                               O_WRONLY | O_CREAT | O_CLOEXEC | (vyprazdnit ? O_TRUNC : 0), 0644);
         if (fd < 0)
             return false;
-        const bool cele = ::write(fd, bajty.constData(), bajty.size()) == bajty.size();
+        const bool cele =
+            ::write(fd, bajty.constData(), static_cast<size_t>(bajty.size())) == bajty.size();
         if (::close(fd) != 0 || !cele)
             return false;
     }

@@ -63,8 +63,8 @@ void TestJazyky::captionsStandAsPrinted()
     QFETCH(int, language);
     QFETCH(int, caption);
     QFETCH(QString, text);
-    QCOMPARE(JazykPodleIndexu(language).popisky[caption], text);
-    for (int i = 1; i <= 15; ++i)
+    QCOMPARE(JazykPodleIndexu(language).popisky[static_cast<size_t>(caption)], text);
+    for (size_t i = 1; i <= 15; ++i)
         QVERIFY2(!JazykPodleIndexu(language).popisky[i].isEmpty(), qPrintable(QString::number(i)));
 }
 

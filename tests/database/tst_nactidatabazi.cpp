@@ -644,34 +644,34 @@ void TestNactiDatabazi::readsSettings_data()
     QTest::newRow("eight lines: no printer question") << -2 << "" << n;
 
     const auto radek = [](const char* jmeno, int cislo, const char* hodnota, auto zmena) {
-        Nastaveni n = ZakladniNastaveni();
-        zmena(n);
-        QTest::newRow(jmeno) << cislo << QString::fromUtf8(hodnota) << n;
+        Nastaveni upravena = ZakladniNastaveni();
+        zmena(upravena);
+        QTest::newRow(jmeno) << cislo << QString::fromUtf8(hodnota) << upravena;
     };
-    radek("batch format: every r is a year digit", 1, "DDMMRRRR", [](Nastaveni& n) { n.formatSarze = u"DDMMyyyy"_s; });
-    radek("batch format in small letters", 1, "rrmmdd", [](Nastaveni& n) { n.formatSarze = u"yymmdd"_s; });
-    radek("no uniform batch format", 1, "", [](Nastaveni& n) { n.formatSarze = QString(); });
-    radek("pallet weight with a comma and unit", 2, "25,5 kg", [](Nastaveni& n) { n.hmotnostPalety = 25.5f; });
-    radek("pallet weight above 100", 2, "150", [](Nastaveni& n) { n.hmotnostPalety = 100; });
-    radek("pallet weight beyond single precision", 2, "1000000000000000000000000000000000000000000", [](Nastaveni& n) { n.hmotnostPalety = 100; });
-    radek("no labels", 3, "0", [](Nastaveni& n) { n.etiketNaPaletu = 0; });
-    radek("255 labels", 3, "255", [](Nastaveni& n) { n.etiketNaPaletu = 255; });
-    radek("units up to 20", 4, "7", [](Nastaveni& n) { n.maxJednotek = 7; });
-    radek("more than 20 units is 20", 4, "35", [](Nastaveni& n) { n.maxJednotek = 20; });
-    radek("neomezene", 4, "neomezene", [](Nastaveni& n) { n.maxJednotek = 100000; });
-    radek("Neomezene in any case", 4, "NEOMEZENE", [](Nastaveni& n) { n.maxJednotek = 100000; });
-    radek("one decimal", 5, "1", [](Nastaveni& n) { n.desetinnaMista = 1; });
-    radek("three decimals are none", 5, "3", [](Nastaveni& n) { n.desetinnaMista = 0; });
-    radek("negative decimals are none", 5, "-1", [](Nastaveni& n) { n.desetinnaMista = 0; });
-    radek("a word for decimals is none", 5, "dvě", [](Nastaveni& n) { n.desetinnaMista = 0; });
-    radek("huge decimals are none", 5, "99999999999", [](Nastaveni& n) { n.desetinnaMista = 0; });
-    radek("default language by alias", 7, " English ", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::Anglicky; });
-    radek("unknown default language is the old type", 7, "hu", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::StaryTyp; });
-    radek("no default language is the old type", 7, "", [](Nastaveni& n) { n.vychoziJazyk = IndexJazyka::StaryTyp; });
-    radek("printer question: tiskárny", 8, " Tiskárny ", [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
-    radek("printer question: tiskarna", 8, "TISKARNA", [](Nastaveni& n) { n.ptatSeNaTiskarnu = true; });
-    radek("no printer question", 8, "", [](Nastaveni& n) { n.ptatSeNaTiskarnu = false; });
-    radek("another word asks nothing", 8, "ano", [](Nastaveni& n) { n.ptatSeNaTiskarnu = false; });
+    radek("batch format: every r is a year digit", 1, "DDMMRRRR", [](Nastaveni& m) { m.formatSarze = u"DDMMyyyy"_s; });
+    radek("batch format in small letters", 1, "rrmmdd", [](Nastaveni& m) { m.formatSarze = u"yymmdd"_s; });
+    radek("no uniform batch format", 1, "", [](Nastaveni& m) { m.formatSarze = QString(); });
+    radek("pallet weight with a comma and unit", 2, "25,5 kg", [](Nastaveni& m) { m.hmotnostPalety = 25.5f; });
+    radek("pallet weight above 100", 2, "150", [](Nastaveni& m) { m.hmotnostPalety = 100; });
+    radek("pallet weight beyond single precision", 2, "1000000000000000000000000000000000000000000", [](Nastaveni& m) { m.hmotnostPalety = 100; });
+    radek("no labels", 3, "0", [](Nastaveni& m) { m.etiketNaPaletu = 0; });
+    radek("255 labels", 3, "255", [](Nastaveni& m) { m.etiketNaPaletu = 255; });
+    radek("units up to 20", 4, "7", [](Nastaveni& m) { m.maxJednotek = 7; });
+    radek("more than 20 units is 20", 4, "35", [](Nastaveni& m) { m.maxJednotek = 20; });
+    radek("neomezene", 4, "neomezene", [](Nastaveni& m) { m.maxJednotek = 100000; });
+    radek("Neomezene in any case", 4, "NEOMEZENE", [](Nastaveni& m) { m.maxJednotek = 100000; });
+    radek("one decimal", 5, "1", [](Nastaveni& m) { m.desetinnaMista = 1; });
+    radek("three decimals are none", 5, "3", [](Nastaveni& m) { m.desetinnaMista = 0; });
+    radek("negative decimals are none", 5, "-1", [](Nastaveni& m) { m.desetinnaMista = 0; });
+    radek("a word for decimals is none", 5, "dvě", [](Nastaveni& m) { m.desetinnaMista = 0; });
+    radek("huge decimals are none", 5, "99999999999", [](Nastaveni& m) { m.desetinnaMista = 0; });
+    radek("default language by alias", 7, " English ", [](Nastaveni& m) { m.vychoziJazyk = IndexJazyka::Anglicky; });
+    radek("unknown default language is the old type", 7, "hu", [](Nastaveni& m) { m.vychoziJazyk = IndexJazyka::StaryTyp; });
+    radek("no default language is the old type", 7, "", [](Nastaveni& m) { m.vychoziJazyk = IndexJazyka::StaryTyp; });
+    radek("printer question: tiskárny", 8, " Tiskárny ", [](Nastaveni& m) { m.ptatSeNaTiskarnu = true; });
+    radek("printer question: tiskarna", 8, "TISKARNA", [](Nastaveni& m) { m.ptatSeNaTiskarnu = true; });
+    radek("no printer question", 8, "", [](Nastaveni& m) { m.ptatSeNaTiskarnu = false; });
+    radek("another word asks nothing", 8, "ano", [](Nastaveni& m) { m.ptatSeNaTiskarnu = false; });
     // clang-format on
 }
 

@@ -29,7 +29,7 @@ Precteno PrectiBmp(const QByteArray& bmp)
         const uint8_t jas = b[offset + 3 * x]; // blue; the row is black or white
         for (int y = 0; y < vyska; ++y) {
             for (int k = 0; k < modul; ++k)
-                obraz[static_cast<size_t>(y) * sirkaObrazu + okraj + x * modul + k] = jas;
+                obraz[static_cast<size_t>(y * sirkaObrazu + okraj + x * modul + k)] = jas;
         }
     }
 
