@@ -268,13 +268,13 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFlat(true);
     m_frame1->resize(sirkaSloupce, 38);
-    tlacitko(TlacitkoOkna::Skrtnout, {0, 16, 70, 22}, m_frame1);
-    tlacitko(TlacitkoOkna::Aktualni, {74, 16, 70, 22}, m_frame1);
-    tlacitko(TlacitkoOkna::Archiv, {148, 16, 60, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Skrtnout, {0, 16, 64, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Aktualni, {67, 16, 64, 22}, m_frame1);
+    tlacitko(TlacitkoOkna::Archiv, {134, 16, 54, 22}, m_frame1);
     // The register search opens a window of its own, beside the main one (also Ctrl+F).
     auto* hledat = new QPushButton(QStringLiteral("Hledat v evidenci"), m_frame1);
     hledat->setObjectName(QStringLiteral("HledatVEvidenci"));
-    hledat->setGeometry(212, 16, 100, 22);
+    hledat->setGeometry(191, 16, 121, 22);
     hledat->setToolTip(QStringLiteral("Klávesová zkratka: Ctrl+F"));
     connect(hledat, &QPushButton::clicked, this, &OknoVardeku::UkazHledani);
     auto* zkratka = new QShortcut(QKeySequence::Find, this);
