@@ -2,7 +2,7 @@
 #   cmake -DKOREN=<source folder> -P cmake/Vrstvy.cmake
 # The core's layers from the bottom up, then the executable; a file may include its own layer
 # and those below it, never one above.
-set(vrstvy common database label register ui app)
+set(vrstvy common database label register editor ui app)
 file(GLOB_RECURSE soubory RELATIVE "${KOREN}"
      "${KOREN}/core/*.h" "${KOREN}/core/*.cpp" "${KOREN}/app/*.h" "${KOREN}/app/*.cpp")
 set(chyby "")
