@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +66,13 @@ void Napoveda()
         "2 chybný parametr.\n"
         "Kontakt na výrobce: %s\n",
         konfigurace::KontaktniEmail);
+}
+
+// The user the program runs as, for the log.
+QString Uzivatel()
+{
+    const passwd* zaznam = ::getpwuid(::geteuid());
+    return zaznam ? QString::fromLocal8Bit(zaznam->pw_name) : QString::number(::geteuid());
 }
 
 // Qt ends the process on a fatal error of its own (no display to connect to, no platform
@@ -146,8 +154,7 @@ int main(int argc, char* argv[])
         const ProgramFolder slozka(QCoreApplication::applicationDirPath());
         ZacniProtokol(slozka);
         Zaloguj(QStringLiteral("Start: Vardek %1 v %2, uživatel %3")
-                    .arg(QString::fromUtf8(konfigurace::Verze), slozka.koren(),
-                         qEnvironmentVariable("USER", QString::number(::geteuid()))));
+                    .arg(QString::fromUtf8(konfigurace::Verze), slozka.koren(), Uzivatel()));
         obrazovka.NastavSlozku(slozka);
         const auto zamek = ZamekSite::Zamkni(slozka, obsluha);
 
