@@ -193,8 +193,8 @@ VysledekSouboru PripojKSouboru(const QString& absolutniCesta, const QByteArray& 
                                const QString& predchozi)
 {
     const QByteArray jmeno = QFile::encodeName(absolutniCesta);
-    // O_NONBLOCK: a log on a stalled network share or a FIFO put in its place must not stop
-    // the program; a write that would wait fails and the line is dropped.
+    // O_NONBLOCK: a pipe put in the log's place must not stop the program (opened without a
+    // reader it fails at once); a regular file is appended to without waiting for the disk.
     const int priznaky = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     int fd = ::open(jmeno.constData(), priznaky, 0644);
     if (fd < 0)
