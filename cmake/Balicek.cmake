@@ -49,10 +49,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARDEK_WEB})
 # The libraries the executables link (Qt 6 WebEngine and Widgets, libcups, ZXing) are found by
-# dpkg-shlibdeps; what they load at run time is named here: Chromium's helper process, the
-# platform plugins, and the fonts whose metrics the label templates were laid out for.
+# dpkg-shlibdeps, and Qt WebEngine's own declaration adds Chromium's helper process; what the
+# program loads at run time is named here: the platform plugins, and the fonts whose metrics the
+# label templates were laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6webenginecore6-bin, qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+    "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, xdg-utils")
 include(CPack)

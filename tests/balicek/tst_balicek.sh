@@ -145,5 +145,42 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 over "no error on the way" bash -c "! grep -q '^[0-9-]* [0-9:]* Chyba' '$VARDEK_SLOZKA/Uloziste/vardek.log'"
 
+# --- Chromium that cannot start its pages: said in Czech on standard error and in the log ------
+export VARDEK_SLOZKA=$SCRATCH/chromium
+set +e
+QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --renderer-cmd-prefix=/bin/false" \
+    timeout 60 "$VARDEK" >"$SCRATCH/out" 2>"$SCRATCH/err" &
+PID=$!
+for _ in $(seq 1 50); do
+    grep -q 'Prohlížeč Chromium' "$SCRATCH/err" && break
+    sleep 1
+done
+kill "$PID" 2>/dev/null
+wait "$PID" 2>/dev/null
+set -e
+over "Chromium not starting: a Czech message on standard error" \
+    grep -q '^Prohlížeč Chromium (Qt WebEngine), ve kterém Vardek zobrazuje etikety a evidenci, skončil s chybou' "$SCRATCH/err"
+over "Chromium not starting: the error is logged" \
+    grep -q ' Chyba: Chyba!: Prohlížeč Chromium' "$VARDEK_SLOZKA/Uloziste/vardek.log"
+
+# --- a library the system lacks: named in Czech before the program is started -------------------
+# The packaged executable replaced, in a copy of the package, by one that needs a library that
+# is gone.
+KOPIE=$SCRATCH/kopie
+cp -a "$KOREN" "$KOPIE"
+echo 'int chybejici(void) { return 0; }' >"$SCRATCH/knihovna.c"
+echo 'int chybejici(void); int main(void) { return chybejici(); }' >"$SCRATCH/program.c"
+cc -shared -fPIC -o "$SCRATCH/libvardekchybi.so" "$SCRATCH/knihovna.c"
+cc -o "$KOPIE/usr/lib/vardek/vardek" "$SCRATCH/program.c" -L"$SCRATCH" -lvardekchybi
+rm "$SCRATCH/libvardekchybi.so"
+export VARDEK_SLOZKA=$SCRATCH/knihovna
+set +e
+"$KOPIE/usr/bin/vardek" >"$SCRATCH/out" 2>"$SCRATCH/err"
+KOD=$?
+set -e
+over "a missing library: exit code 1" test "$KOD" = 1
+over "a missing library: named in Czech" \
+    grep -q '^Vardek nelze spustit: v systému chybí knihovny libvardekchybi.so.' "$SCRATCH/err"
+
 [ "$CHYB" -eq 0 ] || { echo "$CHYB checks failed" >&2; exit 1; }
 echo "All checks passed."
