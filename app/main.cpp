@@ -27,8 +27,8 @@
 
 namespace {
 
-// Exit codes: 0 the program ran and was closed, 1 it could not start or ended on an error,
-// 2 the command line was wrong.
+// Exit codes: 0 the program ran and was closed (also by a message that ended it), 1 it could
+// not start or its browser failed, 2 the command line was wrong.
 constexpr int KodChyby = 1;
 constexpr int KodPouziti = 2;
 
@@ -62,8 +62,8 @@ void Napoveda()
         "  -v, --version  vypíše verzi a skončí\n"
         "\n"
         "Záznam pro podporu: Uloziste/vardek.log v pracovní složce.\n"
-        "Návratový kód: 0 program byl zavřen, 1 program nelze spustit nebo skončil chybou,\n"
-        "2 chybný parametr.\n"
+        "Návratový kód: 0 program byl zavřen (i po zprávě, která jej ukončila), 1 program\n"
+        "nelze spustit nebo selhal jeho prohlížeč, 2 chybný parametr.\n"
         "Kontakt na výrobce: %s\n",
         konfigurace::KontaktniEmail);
 }
