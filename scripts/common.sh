@@ -17,6 +17,9 @@ VARDEK_PACKAGES=(
     fonts-liberation
     # printing through CUPS, and the tests' own print system and PDF readers
     libcups2-dev cups-daemon cups-client poppler-utils
+    # the Debian package (cpack -G DEB) and its checks: library dependencies, the desktop entry,
+    # the metainfo and the man page
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 # Installs the packages that are missing, with one apt-get update first.
@@ -41,4 +44,11 @@ vardek_install_packages() {
 vardek_build() {
     cmake -S "$VARDEK_ROOT" -B "$VARDEK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$VARDEK_BUILD" -j "$(nproc)"
+}
+
+# Configures $VARDEK_BUILD and builds only the program and its tools, not the tests,
+# benchmarks and fuzz targets.
+vardek_build_program() {
+    cmake -S "$VARDEK_ROOT" -B "$VARDEK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$VARDEK_BUILD" -j "$(nproc)" --target vardek vardek-barcode vardek-evidence
 }

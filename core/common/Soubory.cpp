@@ -188,3 +188,37 @@ QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativn
     return QDir(slozka.cesta(relativniSlozka))
         .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
+
+VysledekSouboru PripojKSouboru(const QString& absolutniCesta, const QByteArray& obsah, qint64 limit,
+                               const QString& predchozi)
+{
+    const QByteArray jmeno = QFile::encodeName(absolutniCesta);
+    // O_NONBLOCK: a pipe put in the log's place must not stop the program (opened without a
+    // reader it fails at once); a regular file is appended to without waiting for the disk.
+    const int priznaky = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(jmeno.constData(), priznaky, 0644);
+    if (fd < 0)
+        return Chyba(absolutniCesta);
+    struct stat stav {};
+    if (::fstat(fd, &stav) != 0 || !S_ISREG(stav.st_mode)) {
+        const int chyba = S_ISREG(stav.st_mode) ? errno : EINVAL; // only a file is a log
+        ::close(fd);
+        return VysledekSouboru::ZChyby(absolutniCesta, chyba);
+    }
+    if (stav.st_size > 0 && stav.st_size + obsah.size() > limit) {
+        ::close(fd);
+        if (::rename(jmeno.constData(), QFile::encodeName(predchozi).constData()) != 0)
+            return Chyba(absolutniCesta);
+        fd = ::open(jmeno.constData(), priznaky, 0644);
+        if (fd < 0)
+            return Chyba(absolutniCesta);
+    }
+    // One write call for one line, so that two copies appending at once never interleave
+    // inside a line.
+    const ssize_t zapsano = ::write(fd, obsah.constData(), static_cast<size_t>(obsah.size()));
+    const int chyba = errno;
+    ::close(fd);
+    if (zapsano != obsah.size())
+        return VysledekSouboru::ZChyby(absolutniCesta, zapsano < 0 ? chyba : ENOSPC);
+    return {};
+}

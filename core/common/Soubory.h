@@ -51,3 +51,11 @@ VysledekSouboru SmazSoubor(const ProgramFolder& slozka, const QString& relativni
 
 /// Names of the files (not folders) of a folder of the program folder; none when it is missing.
 QStringList SouboryVeSlozce(const ProgramFolder& slozka, const QString& relativniSlozka);
+
+/// Appends the bytes to the end of a file in one write, creating the file when it is missing.
+/// When the file would grow beyond limit bytes it is first renamed to predchozi (replacing an
+/// older one) and a new file begins. Without a flush and without the fault hook: for the
+/// support log, which holds no data of the program and must never hold up a job. Not done
+/// when the bytes could not be appended.
+VysledekSouboru PripojKSouboru(const QString& absolutniCesta, const QByteArray& obsah, qint64 limit,
+                               const QString& predchozi);

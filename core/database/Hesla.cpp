@@ -1,6 +1,7 @@
 #include "database/Hesla.h"
 
 #include "Konfigurace.h"
+#include "common/Protokol.h"
 
 namespace {
 
@@ -22,8 +23,12 @@ bool ZeptejSe(Obsluha& obsluha, const Zamek& zamek, bool povinne)
             obsluha.ZadejHodnotu(zamek.otazka, zamek.titulek, QString(), zamek.rezim, povinne, {});
         if (odpoved == zamek.heslo)
             return true;
-        if (odpoved.isEmpty())
+        // What was typed stays out of the log: a wrong password is often a right one mistyped.
+        if (odpoved.isEmpty()) {
+            Zaloguj(zamek.titulek + u": nezadáno, zadání zrušeno"_s);
             return false;
+        }
+        Zaloguj(zamek.titulek + u": nesprávné heslo odmítnuto"_s);
         const QString text =
             (povinne ? zamek.povinnaVeta + u"\r\n"_s : QString()) + u"Nesprávné heslo!"_s;
         if (obsluha.Zprava(text, u"Chyba"_s, Ikona::Stop, Tlacitka::ZnovuStorno) != Tlacitko::Znovu)

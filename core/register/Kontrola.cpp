@@ -1,6 +1,7 @@
 #include "register/Kontrola.h"
 
 #include "common/CasySouboru.h"
+#include "common/Protokol.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "database/FormatDatabaze.h"
@@ -236,6 +237,10 @@ void PoReinstalaci(const Kontext& k)
         Vypocet(zmena);
     KopirujDatabazi(zmena, !DatabazeNeporusena(k.slozka));
     Proved(zmena, k.slozka, k.obsluha);
+    Zaloguj(Pokryva(z, r) ? u"Kontrola evidence: program nainstalován znovu, evidence převzata "
+                            u"ze zálohy"_s
+                          : u"Kontrola evidence: program nainstalován znovu, záloha obnovena "
+                            u"z evidence"_s);
     k.disk.Zapomen();
 }
 
@@ -265,6 +270,10 @@ void DveNeporusene(const Kontext& k, const StavKopie& r, const StavKopie& z,
                          u"jich obsahuje více."_s,
                          NazevProgramu, Ikona::Vykricnik);
     }
+    Zaloguj(zalohaVyhrava ? u"Kontrola evidence: dvě odlišné platné evidence, evidence "
+                            u"nahrazena zálohou"_s
+                          : u"Kontrola evidence: dvě odlišné platné evidence, záloha nahrazena "
+                            u"evidencí"_s);
     Transakce zmena(k.slozka);
     if (zalohaVyhrava) {
         Sjednot(zmena, z, r, false);
@@ -286,11 +295,14 @@ void Oprav(const Kontext& k, const StavKopie& r, const StavKopie& z)
     bool zapecetit = false;
     if (z.neporusena() && Pokryva(z, r)) {
         Sjednot(zmena, z, r, false);
+        Zaloguj(u"Oprava evidence: porušená evidence obnovena ze zálohy"_s);
     } else if (r.neporusena() && Pokryva(r, z)) {
         SmazCiziZalohy(zmena);
         Sjednot(zmena, r, z, false);
         KopirujDatabazi(zmena, false);
+        Zaloguj(u"Oprava evidence: porušená záloha obnovena z evidence"_s);
     } else {
+        Zaloguj(u"Oprava evidence: žádná neporušená úplná kopie, evidence znovu zapečetěna"_s);
         zapecetit = true;
         const bool zalohaVys = z.poradi() > r.poradi();
         Sjednot(zmena, zalohaVys ? z : r, zalohaVys ? r : z, true);
@@ -341,6 +353,9 @@ void Zkontroluj(const Kontext& k, bool opakovani)
         return;
     if (opakovani)
         NelzeOpravit(k.obsluha);
+    Zaloguj(u"Kontrola evidence: porušená pečeť "_s + (r.neporusena()   ? u"zálohy"_s
+                                                       : z.neporusena() ? u"evidence"_s
+                                                                        : u"evidence i zálohy"_s));
     HesloNeboKonec(k.obsluha, Zasah);
     Oprav(k, r, z);
     Zkontroluj(k, true);
@@ -386,6 +401,7 @@ void Kontrola(const ProgramFolder& slozka, Obsluha& obsluha, const QString& prog
     }
     Transakce vlastni(slozka);
     Zkontroluj({slozka, obsluha, programSoubor, pohled ? *pohled : vlastni}, false);
+    Zaloguj(u"Kontrola evidence: v pořádku"_s);
 }
 
 bool EvidenceNeporusena(const ProgramFolder& slozka, bool zaloha)

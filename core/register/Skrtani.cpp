@@ -1,6 +1,7 @@
 #include "register/Skrtani.h"
 
 #include "common/Cisla.h"
+#include "common/Protokol.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "database/Hesla.h"
@@ -123,9 +124,12 @@ bool Vyskrtnout(const KontextSkrtani& k, const QString& sscc)
         return false;
     }
     // Committed: the page has changed, even where the last steps wait.
+    const bool vyskrtnuta = radek.startsWith(evidence::ZnackaVyrazeni);
+    Zaloguj((vyskrtnuta ? u"Vyškrtnuta logistická jednotka SSCC "_s
+                        : u"Obnovena vyškrtnutá logistická jednotka SSCC "_s) +
+            x + u" ("_s + QString(stranka.stranka).remove(0, 1) + u")"_s);
     DokonciNeboOznam(k.slozka, k.obsluha, vysledek,
-                     radek.startsWith(evidence::ZnackaVyrazeni)
-                         ? u"Logistická jednotka byla vyškrtnuta"_s
-                         : u"Logistická jednotka byla obnovena"_s);
+                     vyskrtnuta ? u"Logistická jednotka byla vyškrtnuta"_s
+                                : u"Logistická jednotka byla obnovena"_s);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Konfigurace.h"
 #include "common/Cisla.h"
+#include "common/Protokol.h"
 #include "database/Minule.h"
 #include "database/NactiDatabazi.h"
 #include "database/Zaloha.h"
@@ -60,10 +61,40 @@ void HlavniOkno::PripravitNeboTisknout()
 {
     if (!m_nahled.tlacitko(TlacitkoOkna::Hlavni).povoleno)
         return;
-    if (m_nahled.stav() == StavNahledu::Nahled)
-        m_nahled.Vytiskni();
-    else if (m_nahled.stav() == StavNahledu::Priprava)
+    if (m_nahled.stav() == StavNahledu::Nahled) {
+        const VysledekTiskuStranky tisk = m_nahled.Vytiskni();
+        const QString jednotky = PopisJednotek(m_tisk.pocetLJ, m_tisk.radkyEvidence);
+        switch (tisk.stav) {
+        case VysledekTiskuStranky::Stav::Vytisknuto:
+        case VysledekTiskuStranky::Stav::Odeslano:
+            Zaloguj(QStringLiteral("Etikety vytištěny na tiskárně %1 (úloha %2): %3")
+                        .arg(tisk.tiskarna, QString::number(tisk.uloha), jednotky));
+            break;
+        case VysledekTiskuStranky::Stav::Zruseno:
+            Zaloguj(QStringLiteral("Tisk etiket zrušen v tiskovém dialogu: ") + jednotky);
+            break;
+        case VysledekTiskuStranky::Stav::ZadnaTiskarna:
+        case VysledekTiskuStranky::Stav::Selhalo:
+            Zaloguj(QStringLiteral("Etikety nevytištěny (%1): %2").arg(tisk.popis, jednotky));
+            break;
+        }
+    } else if (m_nahled.stav() == StavNahledu::Priprava) {
         PripravEtikety();
+    }
+}
+
+QString HlavniOkno::PopisUlohy(const UdajeFormulare& udaje) const
+{
+    const QString odberatel = udaje.odberatel >= 0 && udaje.odberatel < m_db.odberatele.size()
+                                  ? m_db.odberatele[udaje.odberatel].nazev
+                                  : QString();
+    QString popis = QStringLiteral("odběratel „%1“, výrobek „%2“, počet OJ %3, šarže %4")
+                        .arg(odberatel, udaje.textVyrobku.trimmed(), udaje.pocetOJ, udaje.sarze);
+    if (!udaje.objednavka.isEmpty())
+        popis += QStringLiteral(", objednávka ") + udaje.objednavka;
+    if (!udaje.dodaciList.isEmpty())
+        popis += QStringLiteral(", dodací list ") + udaje.dodaciList;
+    return popis;
 }
 
 void HlavniOkno::PripravEtikety()
@@ -96,11 +127,14 @@ void HlavniOkno::PripravEtikety()
             emit PozadujFokus(Pole::PocetLJ);
         break;
     case VysledekTisku::Konec::Preruseno:
+        Zaloguj(QStringLiteral("Příprava etiket přerušena: ") + PopisUlohy(udaje));
         m_tisk = VysledekTisku{};
         m_nahled.ResetFormulare(PrazdnaStranka);
         break;
     case VysledekTisku::Konec::Hotovo:
         m_tisk = vysledek;
+        Zaloguj(QStringLiteral("Etikety připraveny: ") + PopisUlohy(udaje) + QStringLiteral(", ") +
+                PopisJednotek(m_tisk.pocetLJ, m_tisk.radkyEvidence));
         m_nahled.UkazTiskovouStranku(m_slozka.cesta(CestaTiskoveStranky),
                                      m_db.nastaveni.ptatSeNaTiskarnu);
         break;
@@ -115,8 +149,12 @@ void HlavniOkno::Skrtnout()
 
 void HlavniOkno::Storno()
 {
-    if (m_nahled.tlacitko(TlacitkoOkna::Storno).povoleno)
-        m_nahled.ResetFormulare(PrazdnaStranka);
+    if (!m_nahled.tlacitko(TlacitkoOkna::Storno).povoleno)
+        return;
+    if (m_nahled.stav() == StavNahledu::Nahled)
+        Zaloguj(QStringLiteral("Etikety zrušeny (Storno), SSCC zůstávají volná: ") +
+                PopisJednotek(m_tisk.pocetLJ, m_tisk.radkyEvidence));
+    m_nahled.ResetFormulare(PrazdnaStranka);
 }
 
 void HlavniOkno::Aktualni()

@@ -101,6 +101,8 @@ signals:
 
 private:
     void PripravEtikety();
+    /// The job of the form for the support log: customer, product, count, batch, order.
+    QString PopisUlohy(const UdajeFormulare& udaje) const;
 
     ProgramFolder m_slozka;
     Obsluha& m_obsluha;

@@ -1,6 +1,7 @@
 #include "ui/OvladaniEvidence.h"
 
 #include "common/DelkaSouboru.h"
+#include "common/Protokol.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
 #include "label/Poradi.h"
@@ -32,6 +33,23 @@ QString OtazkaPotvrzeni(int pocetEtiket)
            u"evidence!"_s;
 }
 
+QString PopisJednotek(int pocetLJ, const QStringList& radkyEvidence)
+{
+    const auto sscc = [](const QString& radek) {
+        static const QString zacatek = u"<tr><td>"_s;
+        const qsizetype od = radek.startsWith(zacatek) ? zacatek.size() : 0;
+        return radek.mid(od, radek.indexOf(u'<', od) - od);
+    };
+    QString popis = QString::number(pocetLJ) + u" LJ"_s;
+    const QStringList radky = radkyEvidence.first(qMin<qsizetype>(pocetLJ, radkyEvidence.size()));
+    if (radky.isEmpty())
+        return popis;
+    popis += u", SSCC "_s + sscc(radky.first());
+    if (radky.size() > 1)
+        popis += u" až "_s + sscc(radky.last());
+    return popis;
+}
+
 int KopiiEtiket(quint8 etiketNaPaletu)
 {
     return etiketNaPaletu > 2 ? 4 : etiketNaPaletu > 1 ? 2 : 1;
@@ -50,11 +68,14 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     // per unit, so a setting of 3 (or 0) asks about the pages that came out of the printer.
     if (m_obsluha.Zprava(OtazkaPotvrzeni(pocetLJ * KopiiEtiket(etiketNaPaletu)),
                          u"Důležitý dotaz!"_s, Ikona::Otaznik, Tlacitka::AnoNe) != Tlacitko::Ano) {
+        Zaloguj(u"Tisk nepotvrzen, etikety zůstávají v náhledu: "_s +
+                PopisJednotek(pocetLJ, radkyEvidence));
         m_nahled.VratDoNahledu();
         return false;
     }
 
     // The check reads the register through the change that the entry then plans.
+    Zaloguj(u"Tisk potvrzen: "_s + PopisJednotek(pocetLJ, radkyEvidence));
     Transakce zmena(m_slozka);
     Kontrola(m_slozka, m_obsluha, m_programSoubor, &zmena);
     DelkaSouboru(m_slozka, evidence::Archiv, m_obsluha);
@@ -106,6 +127,7 @@ bool OvladaniEvidence::PotvrdTisk(int pocetLJ, const QStringList& radkyEvidence,
     }
 
     // Committed: the units are registered, even where the last steps wait.
+    Zaloguj(u"Zaevidováno: "_s + PopisJednotek(pocetLJ, radkyEvidence));
     poradoveCislo += pocetLJ;
     if (vysledek.stav == VysledekZapisu::Stav::RozpracovanoPoPotvrzeni) {
         DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Logistické jednotky byly zaevidovány"_s);

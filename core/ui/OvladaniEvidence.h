@@ -74,6 +74,10 @@ private:
 /// The question after printing: "Byly všechny logistické etikety v počtu " + pocet + …
 QString OtazkaPotvrzeni(int pocetEtiket);
 
+/// The units of a job for the support log: "2 LJ, SSCC 312345600000000418 až
+/// 312345600000000425", from the SSCCs in the first cells of its register rows.
+QString PopisJednotek(int pocetLJ, const QStringList& radkyEvidence);
+
 /// Label pages printed per logistic unit for the labels-per-pallet setting: 1 for 0 and 1,
 /// 2 for 2, 4 for 3 and more, as the label job doubles the pages.
 int KopiiEtiket(quint8 etiketNaPaletu);
