@@ -47,9 +47,11 @@ int main(int argc, char* argv[])
         const auto zamek = ZamekSite::Zamkni(slozka, obsluha);
 
         ProhlizecWebEngine web(obsluha);
-        HlavniOkno logika(slozka, obsluha, web, SluzbyPlochy{OtevriOdkaz, [](const QString& cesta) {
-                                                                 UkazSlozku(cesta);
-                                                             }});
+        SluzbyPlochy sluzby;
+        sluzby.otevriOdkaz = OtevriOdkaz;
+        sluzby.ukazSlozku = [](const QString& cesta) { UkazSlozku(cesta); };
+        sluzby.vychoziTiskarna = VychoziTiskarna;
+        HlavniOkno logika(slozka, obsluha, web, sluzby);
         OknoVardeku okno(logika, web);
         obsluha.NastavOkno(&okno);
         logika.Nacti();
