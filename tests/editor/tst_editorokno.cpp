@@ -34,7 +34,8 @@ TestFolder Slozka()
 
 struct Program {
     explicit Program(const TestFolder& slozka)
-        : web(obsluha), logika(slozka.folder(), obsluha, web, {}, [] { return ted; }, QString()),
+        : web(obsluha), logika(
+                            slozka.folder(), obsluha, web, {}, [] { return ted; }, QString()),
           okno(logika, web)
     {
         logika.Nacti();
@@ -80,11 +81,12 @@ struct Program {
     QWidget* Stranka() { return Editor()->web().Pohled()->focusProxy(); }
     void Klik(const QString& prvek)
     {
-        const QVariantList stred = Js(QStringLiteral(
-            "(function(e) { e.scrollIntoView({block: 'center'}); const r = "
-            "e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })(%1)")
-                                         .arg(prvek))
-                                       .toList();
+        const QVariantList stred =
+            Js(QStringLiteral("(function(e) { e.scrollIntoView({block: 'center'}); const r = "
+                              "e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
+                              "r.height / 2]; })(%1)")
+                   .arg(prvek))
+                .toList();
         QVERIFY2(stred.size() == 2, qPrintable(prvek));
         QTest::mouseClick(Stranka(), Qt::LeftButton, {},
                           QPoint(qRound(stred[0].toDouble()), qRound(stred[1].toDouble())));
@@ -107,7 +109,10 @@ struct Program {
             texty << c->itemText(i);
         return texty;
     }
-    QWidget* Prvek(const char* jmeno) const { return okno.findChild<QWidget*>(QLatin1String(jmeno)); }
+    QWidget* Prvek(const char* jmeno) const
+    {
+        return okno.findChild<QWidget*>(QLatin1String(jmeno));
+    }
 
     ScriptedObsluha obsluha;
     ProhlizecWebEngine web;
@@ -117,7 +122,8 @@ struct Program {
 
 QString PoleVyrobku(int radek, const char* pole)
 {
-    return QStringLiteral("document.querySelectorAll('tr.vyrobek')[%1].querySelector('[data-pole=%2]')")
+    return QStringLiteral(
+               "document.querySelectorAll('tr.vyrobek')[%1].querySelector('[data-pole=%2]')")
         .arg(radek)
         .arg(QLatin1String(pole));
 }
@@ -155,10 +161,15 @@ void TestEditorOkno::aSavedProductIsListedAndPrintedAtOnce()
     p.Prepis(PoleVyrobku(novy, "eanSJ"), QString());
     p.Prepis(PoleVyrobku(novy, "eanOJ"), QStringLiteral("18594000001994"));
     p.Prepis(PoleVyrobku(novy, "brutto"), QStringLiteral("2,5"));
+    p.Prepis(PoleVyrobku(novy, "trvanlivost"), QStringLiteral("30"));
     p.Klik(QStringLiteral("document.getElementById('x1')"));
 
     // The main window has read the saved database at once.
-    QTRY_VERIFY_WITH_TIMEOUT(p.Vyrobky().contains(QStringLiteral("Novinka")), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(p.Vyrobky().contains(QStringLiteral("Novinka")),
+                              qPrintable(p.Js(QStringLiteral("document.getElementById('xd')."
+                                                             "textContent"))
+                                             .toString()),
+                              10000);
     QVERIFY(p.Vyrobky().contains(QStringLiteral("Eidam Novy")));
     QCOMPARE(p.Js(QStringLiteral("document.querySelector('#xd li').className")).toString(),
              QStringLiteral("hlaska-ok"));
@@ -172,7 +183,8 @@ void TestEditorOkno::aSavedProductIsListedAndPrintedAtOnce()
 
     // A label job of the new product carries its name.
     auto* combo1 = p.okno.findChild<QComboBox*>(QStringLiteral("Combo1"));
-    combo1->setCurrentIndex(static_cast<int>(p.Vyrobky().indexOf(QStringLiteral("Novinka"))));
+    QVERIFY(p.logika.formular().VyberVyrobek(
+        static_cast<int>(p.Vyrobky().indexOf(QStringLiteral("Novinka")))));
     QTest::keyClick(combo1, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(p.logika.nahled().stav(), StavNahledu::Nahled, 10000);
     QVERIFY(ZCp1250(slozka.readBytes(QStringLiteral("Uloziste/proTisk.html")))

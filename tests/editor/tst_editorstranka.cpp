@@ -293,8 +293,8 @@ void TestEditorStranka::enterAfterAFindJumpsToTheNextMatch()
 
     // A text found nowhere is told, and the focus goes back to the search field.
     e.obsluha
-        .expectMessage(QStringLiteral("Žádný výrobek ani odběratel neobsahuje „qqq“."), QString(),
-                       Ikona::Vykricnik)
+        .expectMessage(QStringLiteral("Žádný výrobek ani odběratel neobsahuje „qqq“."),
+                       QStringLiteral("Editor databáze"), Ikona::Vykricnik)
         .answer(Tlacitko::Ok);
     e.Klavesa(Qt::Key_F, Qt::ControlModifier);
     e.Napis(QStringLiteral("qqq"));
