@@ -20,6 +20,8 @@ OknoEditoru::OknoEditoru(HostitelEditoru& hostitel, Obsluha& obsluha,
     connect(&m_web, &Prohlizec::TitulekZmenen, this, [this](const QString& titulek) {
         if (titulek == QLatin1String("VBO"))
             m_web.ZavolejFunkci(QStringLiteral("prijmiVBO"));
+        else if (titulek == QStringLiteral("Editor databáze"))
+            emit StrankaZobrazena();
     });
     m_web.ZpristupniHostitele(QStringLiteral("hostitel"), &hostitel);
     m_web.OtevriZdroj(QStringLiteral("qrc:/editor/editor.html"));

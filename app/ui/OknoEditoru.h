@@ -32,6 +32,10 @@ public:
     /// The editor has gone: the window closes without asking.
     void ZavriBezOtazek();
 
+signals:
+    /// The page has taken its data from the host and shows them.
+    void StrankaZobrazena();
+
 protected:
     void closeEvent(QCloseEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;

@@ -38,6 +38,8 @@ window.prijmiVBO = function () {
         postav(s);
         $("xn").textContent = s.tiskarna ? " (" + s.tiskarna + ")" : "";
         document.body.classList.add("pripraven");
+        // The title tells the window once the first frame with the data has been painted.
+        requestAnimationFrame(() => setTimeout(() => { document.title = "Editor databáze"; }));
         return true;
     });
 };
@@ -136,6 +138,17 @@ function radekOdberatele(o) {
     return r;
 }
 
+// Sets a property only when it differs: setting an attribute, even to its own value, makes
+// the browser lay out the whole table again, and this runs on every keystroke.
+function zmen(e, vlastnost, hodnota) {
+    if (e[vlastnost] !== hodnota) e[vlastnost] = hodnota;
+}
+
+// Gives or takes a class only when that changes something.
+function trida(e, jmeno, ma) {
+    if (e.classList.contains(jmeno) !== ma) e.classList.toggle(jmeno, ma);
+}
+
 // Shows a record's values and errors in its row. A field the operator is typing in keeps
 // its text and caret; only its mark follows.
 function obnovVyrobek(r, v) {
@@ -146,41 +159,39 @@ function obnovVyrobek(r, v) {
         oznacChybu(p, v.chyby[pole] || "");
     }
     const druh = r.querySelector('select[data-pole="druh"]');
-    druh.value = v.druh;
+    zmen(druh, "value", v.druh);
     const sDny = v.druh === "t" || v.druh === "s";
-    r.querySelector("td.dny").hidden = !sDny;
-    druh.parentElement.colSpan = sDny ? 1 : 2;
-    r.querySelectorAll("input.clen").forEach((z) => { z.checked = !!v.skupiny[z.dataset.skupina]; });
+    zmen(r.querySelector("td.dny"), "hidden", !sDny);
+    zmen(druh.parentElement, "colSpan", sDny ? 1 : 2);
+    r.querySelectorAll("input.clen").forEach((z) => zmen(z, "checked", !!v.skupiny[z.dataset.skupina]));
 }
 
 function obnovOdberatele(r, o) {
     r.zaznam = o;
     const nazev = r.querySelector('input[data-pole="nazev"]');
-    if (document.activeElement !== nazev) nazev.value = o.nazev;
+    if (document.activeElement !== nazev) zmen(nazev, "value", o.nazev);
     oznacChybu(nazev, o.chyby.nazev || "");
-    r.querySelector('input[data-pole="ai90"]').checked = o.ai90;
-    r.querySelector('select[data-pole="typ"]').value = String(o.typ);
-    r.querySelectorAll('input[type=radio]').forEach((s) => { s.checked = s.value === o.skupina; });
+    zmen(r.querySelector('input[data-pole="ai90"]'), "checked", o.ai90);
+    zmen(r.querySelector('select[data-pole="typ"]'), "value", String(o.typ));
+    r.querySelectorAll('input[type=radio]').forEach((s) => zmen(s, "checked", s.value === o.skupina));
 }
 
 // The weight field shows "vážený" (its placeholder) when its value is zeros only.
 function ukazHodnotu(p, hodnota) {
-    if (p.dataset.pole === "brutto" && /^[0,.]*$/.test(hodnota) && document.activeElement !== p)
-        p.value = "";
-    else
-        p.value = hodnota;
+    const vazeny = p.dataset.pole === "brutto" && /^[0,.]*$/.test(hodnota) && document.activeElement !== p;
+    zmen(p, "value", vazeny ? "" : hodnota);
 }
 
 // An error marks the field; its tooltip is the text without brackets, capitalised, with a
 // full stop.
 function oznacChybu(p, chyba) {
-    p.classList.toggle("chyba", chyba !== "");
+    trida(p, "chyba", chyba !== "");
     if (chyba === "") {
-        p.removeAttribute("title");
+        if (p.hasAttribute("title")) p.removeAttribute("title");
         return;
     }
     const t = chyba.replace(/[\[\]]/g, "");
-    p.title = t.charAt(0).toUpperCase() + t.slice(1) + ".";
+    zmen(p, "title", t.charAt(0).toUpperCase() + t.slice(1) + ".");
 }
 
 // The table from a state of the host. Rows of records that stay keep their elements (and the
@@ -360,8 +371,8 @@ function sklonuj(n, jedna, dve, pet) {
 function ukazVyber() {
     for (const [id, r] of radky) {
         const ano = vybran(id);
-        r.classList.toggle("vybrany", ano);
-        r.querySelector("input.vyber").checked = ano;
+        trida(r, "vybrany", ano);
+        zmen(r.querySelector("input.vyber"), "checked", ano);
     }
     for (const b of ["x9", "xa", "xb", "xc"]) $(b).disabled = vyber.length === 0;
     const n = vyber.length;
@@ -372,28 +383,32 @@ function ukazVyber() {
 }
 
 // One selected row shows which groups concern it and greys the rows of the other table that
-// its groups leave out.
+// its groups leave out. Classes change only where they differ: every change of a class
+// restyles its row, and a keystroke must not restyle the whole table.
 function ukazIndikaci() {
-    const indikatory = document.querySelectorAll("td.indikator");
-    indikatory.forEach((c) => c.classList.remove("ukazany"));
-    const vsechny = [...radky.values()];
-    vsechny.forEach((r) => r.classList.remove("nepritomen", "pritomen"));
-    if (vyber.length !== 1) return;
-    const r = radky.get(vyber[0]);
-    if (!r) return;
-    if (r.dataset.tabulka === "o") {
-        const skupina = r.zaznam.skupina;
-        const k = stav.skupiny.indexOf(skupina);
-        if (k >= 0) indikatory.forEach((c) => { if (Number(c.dataset.skupina) === k) c.classList.add("ukazany"); });
-        for (const v of radkyTabulky("v"))
-            v.classList.add(k < 0 || v.zaznam.skupiny[k] ? "pritomen" : "nepritomen");
-    } else {
-        const clenem = r.zaznam.skupiny;
-        indikatory.forEach((c) => { if (clenem[Number(c.dataset.skupina)]) c.classList.add("ukazany"); });
-        for (const o of radkyTabulky("o")) {
-            const k = stav.skupiny.indexOf(o.zaznam.skupina);
-            o.classList.add(o.zaznam.skupina === "" || (k >= 0 && clenem[k]) ? "pritomen" : "nepritomen");
+    let clenem = null;  // the group flags whose indicators show
+    let soucasti = null; // row -> whether it is present; null: no indication
+    if (vyber.length === 1 && radky.has(vyber[0])) {
+        const r = radky.get(vyber[0]);
+        soucasti = new Map();
+        if (r.dataset.tabulka === "o") {
+            const k = stav.skupiny.indexOf(r.zaznam.skupina);
+            clenem = stav.skupiny.map((_, i) => i === k);
+            for (const v of radkyTabulky("v")) soucasti.set(v, k < 0 || !!v.zaznam.skupiny[k]);
+        } else {
+            clenem = r.zaznam.skupiny;
+            for (const o of radkyTabulky("o")) {
+                const k = stav.skupiny.indexOf(o.zaznam.skupina);
+                soucasti.set(o, o.zaznam.skupina === "" || (k >= 0 && !!clenem[k]));
+            }
         }
+    }
+    for (const c of document.querySelectorAll("td.indikator"))
+        trida(c, "ukazany", !!(clenem && clenem[Number(c.dataset.skupina)]));
+    for (const r of radky.values()) {
+        const pritomen = soucasti && soucasti.has(r) ? soucasti.get(r) : null;
+        trida(r, "pritomen", pritomen === true);
+        trida(r, "nepritomen", pritomen === false);
     }
 }
 
@@ -472,22 +487,22 @@ function pripojPrikazy() {
 
 // ---------------------------------------------------------------- fields
 
+// Sends a field's value to the host and shows what it made of it; a promise of that.
 function poleZmeneno(p, konec) {
     const r = radekPrvku(p);
-    if (!r) return;
+    if (!r) return Promise.resolve();
     const id = Number(r.dataset.id);
     const pole = p.dataset.pole;
     let hodnota = p.type === "checkbox" ? p.checked : p.value;
     if (r.dataset.tabulka === "v") {
         if (pole === "brutto" && p.value === "" && document.activeElement !== p) hodnota = "0";
-        volej("zmenVyrobek", id, pole, String(hodnota)).then((v) => {
+        return volej("zmenVyrobek", id, pole, String(hodnota)).then((v) => {
             if (!v || v.id === undefined) return;
             obnovVyrobek(r, v); // a field left (konec) shows the value as the host keeps it
-            ukazIndikaci();
         });
     } else {
         if (pole === "typ") hodnota = Number(hodnota);
-        volej("zmenOdberatele", id, pole, hodnota).then((o) => {
+        return volej("zmenOdberatele", id, pole, hodnota).then((o) => {
             if (!o || o.id === undefined) return;
             obnovOdberatele(r, o);
             ukazIndikaci();
