@@ -175,9 +175,11 @@ int main(int argc, char* argv[])
                              obsluha.Zprava(zprava, QStringLiteral("Chyba!"), Ikona::Stop);
                              QCoreApplication::exit(KodChyby);
                          });
-        HlavniOkno logika(slozka, obsluha, web, SluzbyPlochy{OtevriOdkaz, [](const QString& cesta) {
-                                                                 UkazSlozku(cesta);
-                                                             }});
+        SluzbyPlochy sluzby;
+        sluzby.otevriOdkaz = OtevriOdkaz;
+        sluzby.ukazSlozku = [](const QString& cesta) { UkazSlozku(cesta); };
+        sluzby.vychoziTiskarna = VychoziTiskarna;
+        HlavniOkno logika(slozka, obsluha, web, sluzby);
         OknoVardeku okno(logika, web);
         obrazovka.NastavOkno(&okno);
         logika.Nacti();

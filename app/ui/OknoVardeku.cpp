@@ -1,4 +1,5 @@
 #include "app/ui/OknoVardeku.h"
+#include "app/ui/OknoEditoru.h"
 #include "app/ui/OknoHledani.h"
 
 #include "app/ui/ProhlizecWebEngine.h"
@@ -127,6 +128,23 @@ OknoVardeku::OknoVardeku(HlavniOkno& logika, ProhlizecWebEngine& web, QWidget* r
             [this](const QString& titulek) { Bezpecne([&] { m_logika.TitulekZmenen(titulek); }); });
     connect(&m_web, &Prohlizec::NacteniDokonceno, this,
             [this] { Bezpecne([this] { m_logika.StrankaNactena(); }); });
+    connect(&m_logika, &HlavniOkno::OtevriOknoEditoru, this, [this] {
+        auto* okno = new OknoEditoru(
+            *m_logika.editor(), m_logika.obsluha(),
+            [this] {
+                bool zavren = true;
+                Bezpecne([&] { zavren = m_logika.ZavriEditor(); });
+                return zavren || m_konci;
+            },
+            this);
+        connect(&m_logika, &HlavniOkno::ZavriOknoEditoru, okno, &OknoEditoru::ZavriBezOtazek);
+        connect(&m_logika, &HlavniOkno::UkazOknoEditoru, okno, &OknoEditoru::Ukaz);
+        okno->Ukaz();
+    });
+    connect(&m_logika, &HlavniOkno::KonecProgramuNastal, this, [this] {
+        m_konci = true;
+        QCoreApplication::exit(0);
+    });
     connect(qApp, &QApplication::focusChanged, this, &OknoVardeku::FokusZmenen);
     qApp->installEventFilter(this);
 }
@@ -256,6 +274,17 @@ void OknoVardeku::VytvorOvladaciPrvky()
     // Preparing, printing, the zoom and the progress of long jobs.
     tlacitko(TlacitkoOkna::Storno, {levyOkraj, 294, 74, 32});
     tlacitko(TlacitkoOkna::Hlavni, {levyOkraj, 294, 315, 32});
+    // While the editor is open its notice stands where the print controls were; a click
+    // brings the editor forward.
+    m_picture4 = new QLabel(UpozorneniEditoru, this);
+    m_picture4->setObjectName(QStringLiteral("Picture4"));
+    m_picture4->setGeometry(levyOkraj, 294, 315, 32);
+    m_picture4->setFrameShape(QFrame::Box);
+    m_picture4->setAlignment(Qt::AlignCenter);
+    m_picture4->setWordWrap(true);
+    m_picture4->setCursor(Qt::PointingHandCursor);
+    m_picture4->hide();
+    m_picture4->installEventFilter(this);
     tlacitko(TlacitkoOkna::Priblizeni, {levyOkraj, 330, 315, 26});
     m_prubeh = new QProgressBar(this);
     m_prubeh->setObjectName(QStringLiteral("Prubeh"));
@@ -456,7 +485,13 @@ void OknoVardeku::Vykresli()
         NastavPovoleni(b, n.tlacitko(t).povoleno);
     }
     NastavViditelnost(B(TlacitkoOkna::Obnovit), f.popisek(Popisek::Obnovit).viditelny);
-    const bool vychozi = n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled;
+    NastavViditelnost(B(TlacitkoOkna::Hlavni), !n.editorOtevren());
+    NastavViditelnost(B(TlacitkoOkna::Storno), !n.editorOtevren());
+    NastavViditelnost(m_picture4, n.editorOtevren());
+    if (B(TlacitkoOkna::EditorDatabaze)->isDefault() != n.editorOtevren())
+        B(TlacitkoOkna::EditorDatabaze)->setDefault(n.editorOtevren());
+    const bool vychozi = !n.editorOtevren() &&
+                         (n.stav() == StavNahledu::Priprava || n.stav() == StavNahledu::Nahled);
     if (B(TlacitkoOkna::Hlavni)->isDefault() != vychozi)
         B(TlacitkoOkna::Hlavni)->setDefault(vychozi);
     const int levy = n.levyOkrajHlavnihoTlacitka() / twipuNaPixel;
@@ -516,6 +551,14 @@ void OknoVardeku::closeEvent(QCloseEvent* udalost)
         udalost->accept();
         return;
     }
+    // The editor closes first; when it stays open (Cancel, or a save that failed) so does
+    // the program.
+    bool editorZavren = true;
+    Bezpecne([&] { editorZavren = m_logika.ZavriEditor(); });
+    if (!editorZavren && !m_konci) {
+        udalost->ignore();
+        return;
+    }
     const QRect normalni = normalGeometry().isValid() ? normalGeometry() : geometry();
     const int stav = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     Bezpecne([&] {
@@ -528,6 +571,10 @@ void OknoVardeku::closeEvent(QCloseEvent* udalost)
 
 bool OknoVardeku::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (udalost->type() == QEvent::MouseButtonPress && objekt == m_picture4) {
+        Bezpecne([this] { m_logika.EditorDatabaze(); });
+        return true;
+    }
     if (udalost->type() == QEvent::MouseButtonPress) {
         for (auto it = m_popisky.cbegin(); it != m_popisky.cend(); ++it) {
             if (it.value() == objekt && m_logika.nahled().formularPovolen()) {

@@ -67,6 +67,7 @@ private:
     QFrame* m_ramecek = nullptr;
     QGroupBox* m_frame1 = nullptr;
     QFrame* m_picture1 = nullptr;
+    QLabel* m_picture4 = nullptr;
     QProgressBar* m_prubeh = nullptr;
     QTimer* m_timer1 = nullptr;
     OknoHledani* m_oknoHledani = nullptr;

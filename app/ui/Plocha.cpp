@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <cups/cups.h>
 
 namespace {
 
@@ -35,4 +36,14 @@ bool UkazSlozku(const QString& slozka, const QString& dbusSend)
     if (!odpovezeno)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(slozka).absolutePath()));
     return odpovezeno;
+}
+
+QString VychoziTiskarna()
+{
+    cups_dest_t* cile = nullptr;
+    const int pocet = cupsGetDests2(CUPS_HTTP_DEFAULT, &cile);
+    const cups_dest_t* vychozi = cupsGetDest(nullptr, nullptr, pocet, cile);
+    const QString jmeno = vychozi ? QString::fromUtf8(vychozi->name) : QString();
+    cupsFreeDests(pocet, cile);
+    return jmeno;
 }

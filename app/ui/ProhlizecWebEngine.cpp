@@ -12,6 +12,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <utility>
 
@@ -23,6 +25,17 @@ QString JsText(const QString& text)
     const QByteArray pole = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(pole.mid(1, pole.size() - 2));
 }
+
+// Lets through only the program's own resources.
+class JenZdroje : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (info.requestUrl().scheme() != QLatin1String("qrc"))
+            info.block(true);
+    }
+};
 
 // A written text travels to Chromium as a percent-encoded data: address, which may not exceed
 // 2 MB; a larger text is shown from a temporary file.
@@ -62,6 +75,15 @@ ProhlizecWebEngine::~ProhlizecWebEngine()
 QWebEnginePage* ProhlizecWebEngine::Stranka() const
 {
     return m_pohled->page();
+}
+
+void ProhlizecWebEngine::OtevriZdroj(const QString& adresa)
+{
+    m_profil->setUrlRequestInterceptor(new JenZdroje(m_profil));
+    m_textova = false;
+    m_umisteni = adresa;
+    m_ceka = true;
+    Stranka()->setUrl(QUrl(adresa));
 }
 
 void ProhlizecWebEngine::Otevri(const QString& cesta)

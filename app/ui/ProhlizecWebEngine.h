@@ -35,6 +35,11 @@ public:
     /// Printing, to choose how the printer is chosen.
     TiskStranky& Tisk() { return m_tisk; }
 
+    /// Shows a page of the program's resources ("qrc:/…") and closes the browser to everything
+    /// else: from then on it loads only resources, so the page can neither reach outside nor
+    /// navigate away.
+    void OtevriZdroj(const QString& adresa);
+
     void Otevri(const QString& cesta) override;
     void OtevriText(const QString& aboutText) override;
     void Zapis(const QString& html) override;

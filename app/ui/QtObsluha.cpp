@@ -1,6 +1,6 @@
 #include "app/ui/QtObsluha.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,10 +48,16 @@ protected:
 
 } // namespace
 
+QWidget* QtObsluha::Rodic() const
+{
+    QWidget* aktivni = QApplication::activeWindow();
+    return aktivni ? aktivni : m_okno;
+}
+
 Tlacitko QtObsluha::Zprava(const QString& text, const QString& titulek, Ikona ikona,
                            Tlacitka tlacitka)
 {
-    QMessageBox box(IkonaQt(ikona), titulek, text, QMessageBox::NoButton, m_okno);
+    QMessageBox box(IkonaQt(ikona), titulek, text, QMessageBox::NoButton, Rodic());
     // Czech captions on the buttons, whatever the desktop's language.
     const auto pridej = [&box](const QString& popis, QMessageBox::ButtonRole role,
                                Tlacitko tlacitko) {
@@ -97,7 +103,7 @@ QString QtObsluha::ZadejHodnotu(const QString& otazka, const QString& titulek,
                                 bool stornoUkoncuje, const QString& napoveda)
 {
     FrmPrompt dialog(
-        *this, m_slozka.value_or(ProgramFolder(QCoreApplication::applicationDirPath())), m_okno);
+        *this, m_slozka.value_or(ProgramFolder(QCoreApplication::applicationDirPath())), Rodic());
     if (m_otevri)
         dialog.NastavOtevirani(m_otevri);
     // The advice box of the help button belongs over the dialog, not behind it.

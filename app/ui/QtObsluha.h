@@ -28,6 +28,10 @@ public:
                          const QString& napoveda) override;
 
 private:
+    /// The window a dialog opens over: the active one (the editor asks over its own window),
+    /// else the main window.
+    QWidget* Rodic() const;
+
     QWidget* m_okno;
     std::optional<ProgramFolder> m_slozka;
     OtevriSoubor m_otevri;

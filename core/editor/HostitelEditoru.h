@@ -41,7 +41,12 @@ class ModelEditoru;
 // customers "nazev", "skupina", "typ", "ai90". Ids are stable for the editor's lifetime and
 // never reused, so the page keeps a record's row across moves. Questions and alerts (the
 // AI90 note, the 27th group, the search without a match, the confirmations) go to the
-// operator through Obsluha before a slot returns.
+// operator through Obsluha before a slot returns: alerts as message boxes captioned "Editor
+// databáze" with the exclamation icon and OK, the page's confirmations with the question icon
+// ("Přidání nové skupiny" with Yes, No and Cancel; the load from the backup with OK and
+// Cancel), and a save that could not be made with the stop icon and its reason.
+//
+// A Zprava ends with "." only when it has sub-entries; a text without them is a whole sentence.
 class HostitelEditoru : public QObject {
     Q_OBJECT
     /// The default printer's name, "" when there is none.
@@ -120,7 +125,13 @@ signals:
     void zavritPozadovano();
 
 private:
+    /// An alert of the page, as a message box with OK.
+    void Upozorni(const QString& text);
+
+    ProgramFolder m_slozka;
     Obsluha& m_obsluha;
     QString m_tiskarna;
     std::unique_ptr<ModelEditoru> m_model;
+    bool m_zaloha = false;       // "Načíst ze zálohy" shown
+    bool m_ai90Oznameno = false; // the AI90 note was shown in this session
 };

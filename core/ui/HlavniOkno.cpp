@@ -3,6 +3,7 @@
 #include "Konfigurace.h"
 #include "common/Cisla.h"
 #include "common/Protokol.h"
+#include "database/Hesla.h"
 #include "database/Minule.h"
 #include "database/NactiDatabazi.h"
 #include "database/Zaloha.h"
@@ -61,6 +62,10 @@ void HlavniOkno::PripravitNeboTisknout()
 {
     if (!m_nahled.tlacitko(TlacitkoOkna::Hlavni).povoleno)
         return;
+    if (m_editor) { // the editor's button is the default one then
+        EditorDatabaze();
+        return;
+    }
     if (m_nahled.stav() == StavNahledu::Nahled) {
         const VysledekTiskuStranky tisk = m_nahled.Vytiskni();
         const QString jednotky = PopisJednotek(m_tisk.pocetLJ, m_tisk.radkyEvidence);
@@ -149,7 +154,7 @@ void HlavniOkno::Skrtnout()
 
 void HlavniOkno::Storno()
 {
-    if (!m_nahled.tlacitko(TlacitkoOkna::Storno).povoleno)
+    if (!m_nahled.tlacitko(TlacitkoOkna::Storno).povoleno || m_editor)
         return;
     if (m_nahled.stav() == StavNahledu::Nahled)
         Zaloguj(QStringLiteral("Etikety zrušeny (Storno), SSCC zůstávají volná: ") +
@@ -189,13 +194,75 @@ void HlavniOkno::WeboveStranky()
 
 void HlavniOkno::EditorDatabaze()
 {
+    if (m_editor) {
+        emit UkazOknoEditoru();
+        return;
+    }
     if (!m_nahled.tlacitko(TlacitkoOkna::EditorDatabaze).povoleno)
         return;
-    m_obsluha.Zprava(QStringLiteral("Editor databáze není v této verzi programu k dispozici. "
-                                    "Databázi lze upravit v souborech vyrobky.txt, "
-                                    "odberatele.txt a prepinace.txt; změnu potvrdí heslo "
-                                    "k databázi při příštím spuštění."),
-                     NazevProgramu, Ikona::Informace);
+    if (!HesloDatabaze(m_obsluha, QStringLiteral("Vstup do editoru je chráněný."), false))
+        return;
+    m_editor = new HostitelEditoru(m_slozka, m_obsluha, m_sluzby.vychoziTiskarna(), this);
+    connect(m_editor, &HostitelEditoru::ulozeno, this, [this] {
+        // The save runs inside a call of the page, where nothing may end the program by a
+        // throw; the window ends it instead.
+        try {
+            UlozenoEditorem();
+        } catch (const KonecProgramu&) {
+            emit KonecProgramuNastal();
+        }
+    });
+    connect(m_editor, &HostitelEditoru::napovedaPozadovana, this, [this] {
+        m_sluzby.otevriOdkaz(m_slozka.cesta(QStringLiteral("\\Napoveda\\editor.html")));
+    });
+    connect(m_editor, &HostitelEditoru::zavritPozadovano, this, &HlavniOkno::EditorZavreny);
+    m_nahled.NastavEditor(true);
+    Zaloguj(QStringLiteral("Editor databáze otevřen"));
+    emit OtevriOknoEditoru();
+}
+
+bool HlavniOkno::ZavriEditor()
+{
+    if (!m_editor)
+        return true;
+    if (!m_editor->kontrolaZmen()) {
+        const Tlacitko odpoved = m_obsluha.Zprava(QStringLiteral("Byly provedeny změny. Uložit?"),
+                                                  QStringLiteral("Zavření editoru"), Ikona::Otaznik,
+                                                  Tlacitka::AnoNeStorno);
+        if (odpoved == Tlacitko::Storno)
+            return false;
+        if (odpoved == Tlacitko::Ano) {
+            m_editor->uloz();
+            // A save that did not reach the disk keeps the editor open with the work in it.
+            if (!m_editor || !m_editor->kontrolaZmen())
+                return !m_editor;
+        }
+    }
+    EditorZavreny();
+    return true;
+}
+
+void HlavniOkno::EditorZavreny()
+{
+    if (!m_editor)
+        return;
+    m_editor->disconnect(this);
+    m_editor->deleteLater();
+    m_editor = nullptr;
+    m_nahled.NastavEditor(false);
+    Zaloguj(QStringLiteral("Editor databáze zavřen"));
+    emit ZavriOknoEditoru();
+    emit PozadujFokus(Pole::SeznamVyrobku);
+}
+
+void HlavniOkno::UlozenoEditorem()
+{
+    Zaloguj(QStringLiteral("Databáze uložena v editoru databáze, hlavní okno ji načítá znovu"));
+    m_db = NactiDatabazi(m_slozka, m_obsluha, true);
+    m_formular.NastavDatabazi(m_db);
+    m_evidence.StavEvidence();
+    m_nahled.ResetFormulare(PrazdnaStranka);
+    m_formular.VyberOdberatele(0);
 }
 
 void HlavniOkno::UkazSlozkuProgramu()

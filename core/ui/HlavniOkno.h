@@ -3,6 +3,7 @@
 #include "common/Obsluha.h"
 #include "common/ProgramFolder.h"
 #include "database/Zaznamy.h"
+#include "editor/HostitelEditoru.h"
 #include "ui/FormularUlohy.h"
 #include "ui/HledaniVEvidenci.h"
 #include "ui/NahledTisku.h"
@@ -25,6 +26,8 @@
 struct SluzbyPlochy {
     std::function<void(const QString& cilOdkazu)> otevriOdkaz = [](const QString&) {};
     std::function<void(const QString& slozka)> ukazSlozku = [](const QString&) {};
+    /// The name of the print system's default printer, "" when there is none.
+    std::function<QString()> vychoziTiskarna = [] { return QString(); };
 };
 
 class HlavniOkno : public QObject {
@@ -43,6 +46,8 @@ public:
     /// The search window "Hledat v evidenci" (Ctrl+F).
     HledaniVEvidenci& hledani() { return m_hledani; }
     const Databaze& databaze() const { return m_db; }
+    /// The operator every dialog of the window goes to.
+    Obsluha& obsluha() const { return m_obsluha; }
     /// PoradoveCislo: the serial the next logistic unit receives.
     qint32 poradoveCislo() const { return m_poradoveCislo; }
     /// PocetLJ and RadkyEvidence of the last completed label job.
@@ -78,8 +83,21 @@ public:
     void Priblizeni();
     /// "Webové stránky" (F9).
     void WeboveStranky();
-    /// "Editor databáze" (F4).
+    /// "Editor databáze" (F4): brings an open editor forward; otherwise, behind the database
+    /// password, opens it and puts the notice in place of the print controls.
     void EditorDatabaze();
+    /// The open editor, nullptr while it is closed. While it is open nothing can be printed.
+    HostitelEditoru* editor() const { return m_editor; }
+    /// Closes the editor as its window's close button does: asks "Byly provedeny změny.
+    /// Uložit?" when something is unsaved and saves on Yes. True when the editor is closed
+    /// afterwards (or was not open); false when it stays open.
+    bool ZavriEditor();
+    /// EditorZavreny: the editor has gone; the print controls come back and the focus goes
+    /// to the product list.
+    void EditorZavreny();
+    /// UlozenoEditorem: the editor has saved; the database is read again at once, the preview
+    /// shows the blank page and the first customer is chosen.
+    void UlozenoEditorem();
     /// F6: the program folder in the file manager.
     void UkazSlozkuProgramu();
     /// A key the window sees before its controls (Qt::Key_…); true when it was handled.
@@ -98,6 +116,14 @@ signals:
     void Prubeh(int hotovo, int celkem);
     /// The focus goes to a field of the form.
     void PozadujFokus(Pole pole);
+    /// The editor was opened: its window is to be shown over editor().
+    void OtevriOknoEditoru();
+    /// The open editor's window is to come to the front.
+    void UkazOknoEditoru();
+    /// The editor has closed: its window is to go without further questions.
+    void ZavriOknoEditoru();
+    /// A handler that did not run from the window (the editor's save) ended the program.
+    void KonecProgramuNastal();
 
 private:
     void PripravEtikety();
@@ -118,4 +144,5 @@ private:
     VysledekTisku m_tisk;
     std::optional<ObnovaFormulare::PolohaOkna> m_poloha;
     std::optional<int> m_stavOkna;
+    HostitelEditoru* m_editor = nullptr; // a child of this; deleted later, the page may still call
 };

@@ -28,6 +28,12 @@ void NahledTisku::NastavPovoleni(std::initializer_list<TlacitkoOkna> tlacitka, b
         T(t).povoleno = povoleno;
 }
 
+void NahledTisku::NastavEditor(bool otevren)
+{
+    m_editorOtevren = otevren;
+    emit Zmeneno();
+}
+
 void NahledTisku::ResetFormulare(const QString& stranka)
 {
     if (stranka.startsWith(QStringLiteral("about:")))

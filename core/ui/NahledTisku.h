@@ -15,6 +15,10 @@ inline const QString PrazdnaStranka = QStringLiteral("about:<title>Výchozí nic
 /// The title of the print page, by which the layout knows a label page.
 inline const QString TitulekEtiket = QStringLiteral("Etiketa vygenerovaná Vardekem");
 
+/// The notice (Picture4) shown in place of the print controls while the editor is open.
+inline const QString UpozorneniEditoru =
+    QStringLiteral("Chcete-li tisknout, ukončete nejprve editor databáze.");
+
 /// Where the preview side stands.
 enum class StavNahledu {
     Priprava, ///< the form can be filled and labels prepared
@@ -71,6 +75,12 @@ public:
         return tlacitko(TlacitkoOkna::Priblizeni).popisek == QStringLiteral("Oddálit");
     }
 
+    /// True while the database editor is open: the main and cancel buttons are hidden, the
+    /// notice UpozorneniEditoru stands in their place and the editor's button is the default.
+    bool editorOtevren() const { return m_editorOtevren; }
+    /// The editor opened or closed.
+    void NastavEditor(bool otevren);
+
     /// Back to preparing: shows the page (the blank page, or the register), enables the form.
     void ResetFormulare(const QString& stranka);
     /// A label job has passed validation: everything is disabled while it composes.
@@ -114,6 +124,7 @@ private:
     StavNahledu m_stav = StavNahledu::Priprava;
     std::array<StavTlacitka, 12> m_tlacitka;
     bool m_formularPovolen = true;
+    bool m_editorOtevren = false;
     bool m_sDialogem = false;
     int m_zvyraznitRadku = 0;
     int m_zvyraznenyRadek = -1;

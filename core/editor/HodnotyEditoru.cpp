@@ -1,0 +1,132 @@
+#include "editor/HodnotyEditoru.h"
+
+#include "common/Jazyky.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QStringView BezNulNaZacatku(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u'0')
+        ++i;
+    return text.sliced(i);
+}
+
+bool JeCislice(QChar znak)
+{
+    return znak >= u'0' && znak <= u'9';
+}
+
+// A decimal number with an optional sign and at most one point; the value as a double.
+std::optional<double> DesetinneCislo(QStringView text)
+{
+    qsizetype i = 0;
+    bool zaporne = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        zaporne = text[i] == u'-';
+        ++i;
+    }
+    const QStringView telo = text.sliced(i);
+    if (telo == u"Infinity")
+        return zaporne ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
+    bool tecka = false;
+    bool cislice = false;
+    for (const QChar znak : telo) {
+        if (JeCislice(znak)) {
+            cislice = true;
+        } else if (znak == u'.' && !tecka) {
+            tecka = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cislice)
+        return std::nullopt;
+    bool ok = false;
+    const double hodnota = telo.toString().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return zaporne ? -hodnota : hodnota;
+}
+
+} // namespace
+
+QString Normalizuj(QStringView text)
+{
+    QString vysledek = BezNulNaZacatku(text).toString();
+    const qsizetype tecka = vysledek.indexOf(u'.');
+    if (tecka >= 0)
+        vysledek[tecka] = u',';
+    if (vysledek.startsWith(u','))
+        vysledek.prepend(u'0');
+    return vysledek;
+}
+
+std::optional<double> HodnotaCisla(QStringView text)
+{
+    const QStringView bezNul = BezNulNaZacatku(text.trimmed());
+    if (bezNul.isEmpty())
+        return 0.0;
+    if (const std::optional<double> hodnota = DesetinneCislo(bezNul))
+        return hodnota;
+    const qsizetype carka = bezNul.indexOf(u',');
+    if (carka < 0)
+        return std::nullopt;
+    QString sTeckou = bezNul.toString();
+    sTeckou[carka] = u'.';
+    return DesetinneCislo(sTeckou);
+}
+
+bool JeCeleCislo(QStringView text)
+{
+    const std::optional<double> hodnota = HodnotaCisla(text);
+    return hodnota && std::isfinite(*hodnota) && std::floor(*hodnota) == *hodnota;
+}
+
+std::optional<int> CeleCisloNaZacatku(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    bool zaporne = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        zaporne = t[i] == u'-';
+        ++i;
+    }
+    const qsizetype zacatek = i;
+    qint64 hodnota = 0;
+    for (; i < t.size() && JeCislice(t[i]); ++i) {
+        hodnota = hodnota * 10 + (t[i].unicode() - u'0');
+        if (hodnota > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    if (i == zacatek)
+        return std::nullopt;
+    return static_cast<int>(zaporne ? -hodnota : hodnota);
+}
+
+int TypZKodu(QStringView kod)
+{
+    // The loader's aliases, shifted by one: the editor keeps 0 for "the settings' default".
+    const int index = JazykIndex(kod);
+    return index == IndexJazyka::Neznamy ? 0 : index + 1;
+}
+
+QString KodTypu(int typ)
+{
+    if (typ < 1 || typ > 6)
+        return {};
+    return JazykPodleIndexu(typ - 1).kod;
+}
+
+QString TextCisla(double hodnota)
+{
+    QString text = QString::number(hodnota, 'g', 15);
+    text.replace(u'.', u',');
+    return text;
+}
