@@ -126,7 +126,16 @@ QString KodTypu(int typ)
 
 QString TextCisla(double hodnota)
 {
-    QString text = QString::number(hodnota, 'g', 15);
+    // Never with an exponent, which neither the panel nor the loader reads as one.
+    if (!std::isfinite(hodnota))
+        return u"0"_s;
+    QString text = QString::number(hodnota, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == u"-0")
+        text = u"0"_s;
     text.replace(u'.', u',');
     return text;
 }

@@ -230,7 +230,9 @@ bool HostitelEditoru::kontrolaZmen() const
 
 QVariantMap HostitelEditoru::uloz()
 {
-    if (!m_model->zmeneno()) {
+    // One snapshot serves both questions: whether anything changed, and what is now saved.
+    QString snimek = m_model->snimek();
+    if (snimek == m_model->ulozenySnimek()) {
         return Zpravy(
             {{ZpravaEditoru::Typ::Ok, u"Nebyly provedeny žádné změny."_s, std::nullopt, {}}},
             m_zaloha);
@@ -251,7 +253,7 @@ QVariantMap HostitelEditoru::uloz()
     }
     // Committed: the change counts as made even where its last steps are still pending.
     DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Databáze byla uložena"_s);
-    m_model->Ulozeno();
+    m_model->Ulozeno(std::move(snimek));
     m_zaloha = true;
     emit ulozeno();
     return Zpravy(ZpravyUlozeni(cas, texty.vyhrady), m_zaloha);
@@ -264,7 +266,7 @@ QVariantMap HostitelEditoru::nactiZeZalohy()
         return {};
     }
     const QString snimek = m_model->snimek();
-    if (m_model->zmeneno() && snimek != m_model->snimekZalohy()) {
+    if (snimek != m_model->ulozenySnimek() && snimek != m_model->snimekZalohy()) {
         const Tlacitko odpoved =
             m_obsluha.Zprava(u"Načtením zálohy ztratíte neuložené změny. Pokračovat?"_s, Titulek,
                              Ikona::Otaznik, Tlacitka::OkStorno);

@@ -72,6 +72,10 @@ public:
     bool zmeneno() const { return snimek() != m_ulozeny; }
     /// The database as it stands was saved.
     void Ulozeno() { m_ulozeny = snimek(); }
+    /// The database of this snapshot, taken before the save, was saved.
+    void Ulozeno(QString snimek) { m_ulozeny = std::move(snimek); }
+    /// The snapshot of what was last read or saved.
+    const QString& ulozenySnimek() const { return m_ulozeny; }
     /// The snapshot taken after the last load from the backup; "" before one.
     const QString& snimekZalohy() const { return m_zalohy; }
     /// The database read from the backup replaces the one edited, with new ids; it counts as

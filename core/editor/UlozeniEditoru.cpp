@@ -142,7 +142,9 @@ QString TextOdberatelu(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
     QList<std::pair<QString, std::pair<QString, int>>> pojmenovani;
     for (qsizetype i = 0; i < db.odberatele.size(); ++i) {
         const OdberatelEditoru& o = db.odberatele[i];
-        if (!ChybaNazvuOdberatele(o.nazev).isEmpty()) {
+        // The name as written: one that is blank once cut to its length has none.
+        const QString nazev = o.nazev.left(MaxDelkaNazvuOdberatele);
+        if (!ChybaNazvuOdberatele(nazev).isEmpty()) {
             ZpravaEditoru z;
             z.typ = ZpravaEditoru::Typ::Chyba;
             z.text = u"Odběratel na "_s + QString::number(i + 1) +
@@ -156,8 +158,7 @@ QString TextOdberatelu(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
             text += u"\r\n"_s;
         prvni = false;
         text += Bunka(o.skupina) + u'\t' + KodTypu(o.typ) + u'\t' +
-                (o.ai90 ? u"AI90"_s : QString()) + u'\t' +
-                Bunka(o.nazev.left(MaxDelkaNazvuOdberatele));
+                (o.ai90 ? u"AI90"_s : QString()) + u'\t' + Bunka(nazev);
     }
     static const QStringList zacatky = {
         u"Dva odběratelé mají"_s, u"Tři odběratelé mají"_s, u"Čtyři odběratelé mají"_s,
