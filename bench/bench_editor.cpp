@@ -1,6 +1,8 @@
 // The database editor on a large database (500 products in 10 groups, 300 customers):
 //   B13  a save (the three files as one sealed change through the journal), against the floor
 //        of writing the same three files atomically and durably one by one (B13_Floor)
+//   B13_zurnal  the register's journal alone writing the same files (B13_Zurnal), against the
+//        same floor: the share of a save that its all-or-nothing guarantee costs
 //   B13_Klavesa  one keystroke in a field: the value checked and the row's record handed back
 //        to the page; a frame is 16 ms
 
@@ -10,6 +12,7 @@
 #include "AutomatickaObsluha.h"
 #include "common/Soubory.h"
 #include "editor/HostitelEditoru.h"
+#include "register/Transakce.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +93,35 @@ void B13_Floor(benchmark::State& state)
 }
 BENCHMARK(B13_Floor)->Unit(benchmark::kMillisecond);
 
+// The journal alone with the bytes of B13_Floor: what a change of the three files that happens
+// whole or not at all costs over three separate atomic writes, before any of the editor's work.
+void B13_Zurnal(benchmark::State& state)
+{
+    QTemporaryDir adresar;
+    const ProgramFolder slozka(KopieDatabaze(adresar));
+    QList<QByteArray> obsahy[2];
+    for (const QString& nazev : {u"Eidam sudý"_s, u"Eidam lichý"_s}) {
+        AutomatickaObsluha obsluha;
+        HostitelEditoru hostitel(slozka, obsluha, QString());
+        hostitel.zmenVyrobek(IdPrvnihoVyrobku(hostitel), u"nazev"_s, nazev);
+        hostitel.uloz();
+        for (const QString& s : Soubory)
+            obsahy[nazev == u"Eidam sudý" ? 0 : 1] << *CtiSoubor(slozka, s);
+    }
+    bool sude = false;
+    for (auto _ : state) {
+        sude = !sude;
+        Transakce zmena(slozka);
+        for (qsizetype i = 0; i < Soubory.size(); ++i)
+            zmena.Zapis(Soubory[i], obsahy[sude ? 0 : 1][i], Transakce::Ted());
+        if (zmena.Proved().stav != VysledekZapisu::Stav::Provedeno) {
+            state.SkipWithError("the change was not made");
+            break;
+        }
+    }
+}
+BENCHMARK(B13_Zurnal)->Unit(benchmark::kMillisecond);
+
 // A keystroke that leaves the product valid and one that makes its trade GTIN fail the check
 // digit, alternately: both paths of the check.
 void B13_Klavesa(benchmark::State& state)
@@ -112,3 +144,4 @@ BENCHMARK(B13_Klavesa)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 VARDEK_POMER(B13, "B13_Ulozeni", "B13_Floor", 1.5);
+VARDEK_POMER(B13_zurnal, "B13_Zurnal", "B13_Floor", 1.5);

@@ -32,7 +32,7 @@ std::optional<double> DesetinneCislo(QStringView text)
         ++i;
     }
     const QStringView telo = text.sliced(i);
-    if (telo == u"Infinity")
+    if (telo.startsWith(u'I') && telo == u"Infinity")
         return zaporne ? -std::numeric_limits<double>::infinity()
                        : std::numeric_limits<double>::infinity();
     bool tecka = false;
@@ -48,6 +48,13 @@ std::optional<double> DesetinneCislo(QStringView text)
     }
     if (!cislice)
         return std::nullopt;
+    if (!tecka && telo.size() <= 15) {
+        // Whole numbers of up to 15 digits, the usual case, are exact as they are summed.
+        double hodnota = 0;
+        for (const QChar znak : telo)
+            hodnota = hodnota * 10 + (znak.unicode() - u'0');
+        return zaporne ? -hodnota : hodnota;
+    }
     bool ok = false;
     const double hodnota = telo.toString().toDouble(&ok);
     if (!ok)

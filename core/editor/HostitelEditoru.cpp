@@ -1,6 +1,7 @@
 #include "editor/HostitelEditoru.h"
 
 #include "database/FormatDatabaze.h"
+#include "database/SouborOdberatelu.h"
 #include "editor/CteniEditoru.h"
 #include "editor/MapyStranky.h"
 #include "editor/ModelEditoru.h"
@@ -101,7 +102,13 @@ QVariantMap HostitelEditoru::zmenOdberatele(int id, const QString& pole, const Q
     if (pole == pole::Nazev) {
         m_model->ZmenNazevOdberatele(id, hodnota.toString());
     } else if (pole == pole::Skupina) {
-        m_model->ZmenSkupinuOdberatele(id, hodnota.toString());
+        const QString skupina = hodnota.toString();
+        if (!m_model->ZmenSkupinuOdberatele(id, skupina) &&
+            skupina.size() > databaze::MaxDelkaSkupiny && m_model->odberatel(id)) {
+            Upozorni(u"Skupina „"_s + skupina +
+                     u"“ má delší název než 5 znaků, odběratele do ní "
+                     u"nelze zařadit."_s);
+        }
     } else if (pole == pole::Typ) {
         bool ok = false;
         const int typ = hodnota.toInt(&ok);

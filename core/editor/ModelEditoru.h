@@ -29,8 +29,9 @@ public:
     bool ZmenVyrobek(int id, const QString& pole, const QString& text);
     /// A product's membership in the group at a display position; false when either is unknown.
     bool ZmenSkupinuVyrobku(int id, qsizetype skupina, bool clen);
-    /// A customer's name (trimmed), group (a group's name or "" for all), type (0–6) or AI90.
-    /// False, with nothing changed, for an unknown id or field, or a value out of range.
+    /// A customer's name (trimmed), group (a group's name of at most five characters, or ""
+    /// for all), type (0–6) or AI90. False, with nothing changed, for an unknown id or a value
+    /// out of range.
     bool ZmenNazevOdberatele(int id, const QString& nazev);
     bool ZmenSkupinuOdberatele(int id, const QString& skupina);
     bool ZmenTypOdberatele(int id, int typ);

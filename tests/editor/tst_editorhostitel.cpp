@@ -195,6 +195,16 @@ void TestEditorHostitel::customerEdits()
              u"B"_s);
     QCOMPARE(hostitel.zmenOdberatele(id, u"skupina"_s, QString()).value(u"skupina"_s).toString(),
              QString());
+    // a group the customer file cannot hold: the loader allows five characters
+    slozka.write(u"vyrobky.txt"_s,
+                 u"Dlouhá\tB\tEAN spotřeb.j.\tEAN obchod.j.\tBrutto\tDní\tPočet\tNázev"_s);
+    obsluha.expectMessage(u"Skupina „Dlouhá“ má delší název než 5 znaků, odběratele do ní nelze "
+                          u"zařadit."_s,
+                          Titulek, Ikona::Vykricnik);
+    HostitelEditoru dlouha(slozka.folder(), obsluha, QString());
+    const int jiny = IdOdberatele(dlouha.stav(), 0);
+    QCOMPARE(dlouha.zmenOdberatele(jiny, u"skupina"_s, u"Dlouhá"_s).value(u"skupina"_s).toString(),
+             u"A"_s);
     QCOMPARE(hostitel.zmenOdberatele(id, u"typ"_s, 6).value(u"typ"_s).toInt(), 6);
     QCOMPARE(hostitel.zmenOdberatele(id, u"typ"_s, 7).value(u"typ"_s).toInt(), 6);
     QVERIFY(obsluha.allAnswered());
