@@ -57,11 +57,13 @@ void B13_Ulozeni(benchmark::State& state)
         hostitel.zmenVyrobek(id, u"nazev"_s, sude ? u"Eidam sudý"_s : u"Eidam lichý"_s);
         state.ResumeTiming();
         const QVariantMap vysledek = hostitel.uloz();
-        if (!hostitel.kontrolaZmen()) {
+        // the report's first message says whether it was made; asking kontrolaZmen here would
+        // add a snapshot that the save does not take
+        const QVariantMap prvni = vysledek.value(u"zpravy"_s).toList().value(0).toMap();
+        if (!prvni.value(u"text"_s).toString().startsWith(u"Uložení v "_s)) {
             state.SkipWithError("the save was not made");
             break;
         }
-        benchmark::DoNotOptimize(vysledek.size());
     }
     if (obsluha.otazek() > 0)
         state.SkipWithError("the save asked the operator");

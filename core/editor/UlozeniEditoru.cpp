@@ -141,7 +141,7 @@ QString TextVyrobku(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
             text += *i ? u"x\t" : u".\t";
         PridejBunku(text, v.eanSJ);
         text += u'\t';
-        text += QString(std::clamp<qsizetype>(14 - v.eanOJ.size(), 0, 5), u'0');
+        text += QStringView(u"00000").first(std::clamp<qsizetype>(14 - v.eanOJ.size(), 0, 5));
         PridejBunku(text, v.eanOJ);
         text += u'\t';
         PridejBunku(text, v.brutto.isEmpty() ? u"0" : QStringView(v.brutto));
