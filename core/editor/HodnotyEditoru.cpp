@@ -2,6 +2,9 @@
 
 #include "common/Jazyky.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,7 +25,9 @@ bool JeCislice(QChar znak)
     return znak >= u'0' && znak <= u'9';
 }
 
-// A decimal number with an optional sign and at most one point; the value as a double.
+// A decimal number with an optional sign and at most one separator, a point or a comma, which
+// is its decimal point: the text itself or its copy with the first comma turned into a point is
+// then a number, as the editor's rule asks. The value as a double.
 std::optional<double> DesetinneCislo(QStringView text)
 {
     qsizetype i = 0;
@@ -32,25 +37,33 @@ std::optional<double> DesetinneCislo(QStringView text)
         ++i;
     }
     const QStringView telo = text.sliced(i);
-    if (telo == u"Infinity")
+    if (telo.startsWith(u'I') && telo == u"Infinity")
         return zaporne ? -std::numeric_limits<double>::infinity()
                        : std::numeric_limits<double>::infinity();
-    bool tecka = false;
+    // The digits as Latin-1 with a point, for from_chars, which no locale changes.
+    QVarLengthArray<char, 64> ascii(telo.size());
+    bool oddelovac = false;
     bool cislice = false;
-    for (const QChar znak : telo) {
+    for (qsizetype k = 0; k < telo.size(); ++k) {
+        const QChar znak = telo[k];
         if (JeCislice(znak)) {
             cislice = true;
-        } else if (znak == u'.' && !tecka) {
-            tecka = true;
+            ascii[k] = static_cast<char>(znak.unicode());
+        } else if ((znak == u'.' || znak == u',') && !oddelovac) {
+            oddelovac = true;
+            ascii[k] = '.';
         } else {
             return std::nullopt;
         }
     }
     if (!cislice)
         return std::nullopt;
-    bool ok = false;
-    const double hodnota = telo.toString().toDouble(&ok);
-    if (!ok)
+    double hodnota = 0;
+    const char* const konec = ascii.data() + ascii.size();
+    const std::from_chars_result r = std::from_chars(ascii.data(), konec, hodnota);
+    if (r.ec == std::errc::result_out_of_range)
+        hodnota = std::numeric_limits<double>::infinity(); // more digits than a double holds
+    else if (r.ec != std::errc() || r.ptr != konec)
         return std::nullopt;
     return zaporne ? -hodnota : hodnota;
 }
@@ -73,14 +86,7 @@ std::optional<double> HodnotaCisla(QStringView text)
     const QStringView bezNul = BezNulNaZacatku(text.trimmed());
     if (bezNul.isEmpty())
         return 0.0;
-    if (const std::optional<double> hodnota = DesetinneCislo(bezNul))
-        return hodnota;
-    const qsizetype carka = bezNul.indexOf(u',');
-    if (carka < 0)
-        return std::nullopt;
-    QString sTeckou = bezNul.toString();
-    sTeckou[carka] = u'.';
-    return DesetinneCislo(sTeckou);
+    return DesetinneCislo(bezNul);
 }
 
 bool JeCeleCislo(QStringView text)
@@ -126,7 +132,16 @@ QString KodTypu(int typ)
 
 QString TextCisla(double hodnota)
 {
-    QString text = QString::number(hodnota, 'g', 15);
+    // Never with an exponent, which neither the panel nor the loader reads as one.
+    if (!std::isfinite(hodnota))
+        return u"0"_s;
+    QString text = QString::number(hodnota, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == u"-0")
+        text = u"0"_s;
     text.replace(u'.', u',');
     return text;
 }

@@ -32,5 +32,6 @@ int TypZKodu(QStringView kod);
 /// The code written for an editor's label type: "" for 0, "xx" for 1, "cs" … "pl" for 2–6.
 QString KodTypu(int typ);
 
-/// A number as the panel shows it: shortest form, decimal comma.
+/// A number as the panel shows it: up to six decimals without trailing zeros, a decimal comma,
+/// no exponent; 0 for a value that is not finite.
 QString TextCisla(double hodnota);

@@ -1,6 +1,7 @@
 #include "editor/HostitelEditoru.h"
 
 #include "database/FormatDatabaze.h"
+#include "database/SouborOdberatelu.h"
 #include "editor/CteniEditoru.h"
 #include "editor/MapyStranky.h"
 #include "editor/ModelEditoru.h"
@@ -101,7 +102,13 @@ QVariantMap HostitelEditoru::zmenOdberatele(int id, const QString& pole, const Q
     if (pole == pole::Nazev) {
         m_model->ZmenNazevOdberatele(id, hodnota.toString());
     } else if (pole == pole::Skupina) {
-        m_model->ZmenSkupinuOdberatele(id, hodnota.toString());
+        const QString skupina = hodnota.toString();
+        if (!m_model->ZmenSkupinuOdberatele(id, skupina) &&
+            skupina.size() > databaze::MaxDelkaSkupiny && m_model->odberatel(id)) {
+            Upozorni(u"Skupina „"_s + skupina +
+                     u"“ má delší název než 5 znaků, odběratele do ní "
+                     u"nelze zařadit."_s);
+        }
     } else if (pole == pole::Typ) {
         bool ok = false;
         const int typ = hodnota.toInt(&ok);
@@ -230,7 +237,9 @@ bool HostitelEditoru::kontrolaZmen() const
 
 QVariantMap HostitelEditoru::uloz()
 {
-    if (!m_model->zmeneno()) {
+    // One snapshot serves both questions: whether anything changed, and what is now saved.
+    QString snimek = m_model->snimek();
+    if (snimek == m_model->ulozenySnimek()) {
         return Zpravy(
             {{ZpravaEditoru::Typ::Ok, u"Nebyly provedeny žádné změny."_s, std::nullopt, {}}},
             m_zaloha);
@@ -251,7 +260,7 @@ QVariantMap HostitelEditoru::uloz()
     }
     // Committed: the change counts as made even where its last steps are still pending.
     DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Databáze byla uložena"_s);
-    m_model->Ulozeno();
+    m_model->Ulozeno(std::move(snimek));
     m_zaloha = true;
     emit ulozeno();
     return Zpravy(ZpravyUlozeni(cas, texty.vyhrady), m_zaloha);
@@ -264,7 +273,7 @@ QVariantMap HostitelEditoru::nactiZeZalohy()
         return {};
     }
     const QString snimek = m_model->snimek();
-    if (m_model->zmeneno() && snimek != m_model->snimekZalohy()) {
+    if (snimek != m_model->ulozenySnimek() && snimek != m_model->snimekZalohy()) {
         const Tlacitko odpoved =
             m_obsluha.Zprava(u"Načtením zálohy ztratíte neuložené změny. Pokračovat?"_s, Titulek,
                              Ikona::Otaznik, Tlacitka::OkStorno);

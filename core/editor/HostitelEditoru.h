@@ -68,6 +68,9 @@ public slots:
 
     /// A product field typed, pasted or left: the text is trimmed and checked; the updated
     /// Vyrobek (the text as it should now stand in the field, and its error) is returned.
+    /// Number fields come back in their normal form (leading zeros off, a decimal comma, a
+    /// blank weight "0"), so a page puts the returned text into a field when it is left, not
+    /// while a leading zero is being typed; "druh" takes "t", "s", "v" or "b".
     QVariantMap zmenVyrobek(int id, const QString& pole, const QString& text);
     /// A product's membership in the group at a display position; the updated Vyrobek.
     QVariantMap zmenSkupinuVyrobku(int id, int skupina, bool clen);

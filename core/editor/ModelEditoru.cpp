@@ -1,5 +1,6 @@
 #include "editor/ModelEditoru.h"
 
+#include "database/SouborOdberatelu.h"
 #include "editor/KontrolyEditoru.h"
 #include "editor/OdvozeniVyrobku.h"
 #include "editor/SkupinyEditoru.h"
@@ -168,7 +169,10 @@ bool ModelEditoru::ZmenNazevOdberatele(int id, const QString& nazev)
 bool ModelEditoru::ZmenSkupinuOdberatele(int id, const QString& skupina)
 {
     OdberatelEditoru* o = najdiOdberatele(id);
-    if (!o || (!skupina.isEmpty() && !m_db.skupiny.contains(skupina)))
+    // The customer file holds a group of at most five characters; a longer one would stop the
+    // loader at the next start.
+    if (!o || (!skupina.isEmpty() && !m_db.skupiny.contains(skupina)) ||
+        skupina.size() > databaze::MaxDelkaSkupiny)
         return false;
     o->skupina = skupina;
     return true;

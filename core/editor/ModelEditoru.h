@@ -29,8 +29,9 @@ public:
     bool ZmenVyrobek(int id, const QString& pole, const QString& text);
     /// A product's membership in the group at a display position; false when either is unknown.
     bool ZmenSkupinuVyrobku(int id, qsizetype skupina, bool clen);
-    /// A customer's name (trimmed), group (a group's name or "" for all), type (0–6) or AI90.
-    /// False, with nothing changed, for an unknown id or field, or a value out of range.
+    /// A customer's name (trimmed), group (a group's name of at most five characters, or ""
+    /// for all), type (0–6) or AI90. False, with nothing changed, for an unknown id or a value
+    /// out of range.
     bool ZmenNazevOdberatele(int id, const QString& nazev);
     bool ZmenSkupinuOdberatele(int id, const QString& skupina);
     bool ZmenTypOdberatele(int id, int typ);
@@ -72,6 +73,10 @@ public:
     bool zmeneno() const { return snimek() != m_ulozeny; }
     /// The database as it stands was saved.
     void Ulozeno() { m_ulozeny = snimek(); }
+    /// The database of this snapshot, taken before the save, was saved.
+    void Ulozeno(QString snimek) { m_ulozeny = std::move(snimek); }
+    /// The snapshot of what was last read or saved.
+    const QString& ulozenySnimek() const { return m_ulozeny; }
     /// The snapshot taken after the last load from the backup; "" before one.
     const QString& snimekZalohy() const { return m_zalohy; }
     /// The database read from the backup replaces the one edited, with new ids; it counts as

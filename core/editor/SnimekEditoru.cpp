@@ -1,35 +1,56 @@
 #include "editor/SnimekEditoru.h"
 
-#include <QStringList>
-
 namespace {
 
 using namespace Qt::StringLiterals;
 
-QString Pravda(bool b)
+QStringView Pravda(bool b)
 {
-    return b ? u"true"_s : u"false"_s;
+    return b ? u"true" : u"false";
 }
 
 } // namespace
 
 QString Snimek(const DatabazeEditoru& db)
 {
-    QStringList casti;
-    casti.reserve(db.skupiny.size() + 16 * db.vyrobky.size() + 4 * db.odberatele.size() + 8);
+    QString snimek;
+    snimek.reserve(64 + 8 * db.skupiny.size() + db.vyrobky.size() * (64 + 6 * db.skupiny.size()) +
+                   48 * db.odberatele.size());
+    bool prvni = true;
+    const auto pridej = [&](QStringView cast) {
+        if (!prvni)
+            snimek += u'|';
+        prvni = false;
+        snimek += cast;
+    };
     // The group names count too: a new group that no product joined still changes the header.
-    casti += db.skupiny;
+    for (const QString& skupina : db.skupiny)
+        pridej(skupina);
     for (const VyrobekEditoru& v : db.vyrobky) {
-        casti << v.eanSJ << v.eanOJ << v.brutto << v.trvanlivost
-              << QString(QChar(static_cast<char16_t>(v.druh))) << v.pocet << v.nazev;
+        pridej(v.eanSJ);
+        pridej(v.eanOJ);
+        pridej(v.brutto);
+        pridej(v.trvanlivost);
+        const QChar druh(static_cast<char16_t>(v.druh));
+        pridej(QStringView(&druh, 1));
+        pridej(v.pocet);
+        pridej(v.nazev);
         for (const bool clen : v.skupiny)
-            casti << Pravda(clen);
+            pridej(Pravda(clen));
     }
-    for (const OdberatelEditoru& o : db.odberatele)
-        casti << o.nazev << Pravda(o.ai90) << o.skupina << QString::number(o.typ);
+    for (const OdberatelEditoru& o : db.odberatele) {
+        pridej(o.nazev);
+        pridej(Pravda(o.ai90));
+        pridej(o.skupina);
+        pridej(QString::number(o.typ));
+    }
     const NastaveniEditoru& n = db.nastaveni;
-    casti << n.formatSarze << n.hmotnostPalety << n.etiketNaPaletu << QString::number(n.maxJednotek)
-          << QString::number(n.desetinnaMista) << QString::number(n.vychoziTyp)
-          << Pravda(n.ptatSeNaTiskarnu);
-    return casti.join(u'|');
+    pridej(n.formatSarze);
+    pridej(n.hmotnostPalety);
+    pridej(n.etiketNaPaletu);
+    pridej(QString::number(n.maxJednotek));
+    pridej(QString::number(n.desetinnaMista));
+    pridej(QString::number(n.vychoziTyp));
+    pridej(Pravda(n.ptatSeNaTiskarnu));
+    return snimek;
 }

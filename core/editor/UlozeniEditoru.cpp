@@ -5,7 +5,9 @@
 #include "editor/KontrolyEditoru.h"
 
 #include <QHash>
+
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -18,15 +20,33 @@ QString VUvozovkach(const QString& text)
     return u"„"_s + text + u"“"_s;
 }
 
+bool JeOddelovac(QChar znak)
+{
+    return znak == u'\t' || znak == u'\r' || znak == u'\n';
+}
+
 // A value as a cell: a tab or a line end in it would split the line.
 QString Bunka(const QString& text)
 {
+    if (std::none_of(text.cbegin(), text.cend(), JeOddelovac))
+        return text;
     QString bunka = text;
     for (QChar& znak : bunka) {
-        if (znak == u'\t' || znak == u'\r' || znak == u'\n')
+        if (JeOddelovac(znak))
             znak = u' ';
     }
     return bunka;
+}
+
+// Appends a value as a cell.
+void PridejBunku(QString& text, QStringView hodnota)
+{
+    const qsizetype zacatek = text.size();
+    text.append(hodnota);
+    for (qsizetype i = zacatek; i < text.size(); ++i) {
+        if (JeOddelovac(text[i]))
+            text[i] = u' ';
+    }
 }
 
 QString PoradoveSlovo(qsizetype k, qsizetype n)
@@ -61,6 +81,7 @@ QList<Skupina> StejneNazvy(const QList<std::pair<QString, std::pair<QString, int
 {
     QList<Skupina> skupiny;
     QHash<QString, qsizetype> podleKlice;
+    podleKlice.reserve(zaznamy.size());
     for (const auto& [klic, zaznam] : zaznamy) {
         const auto i = podleKlice.constFind(klic);
         if (i == podleKlice.cend()) {
@@ -82,6 +103,7 @@ QString TextVyrobku(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
     zahlavi << u"EAN spotřeb.j."_s << u"EAN obchod.j."_s << u"Brutto"_s << u"Dní"_s << u"Počet"_s
             << u"Název"_s;
     QString text = zahlavi.join(u'\t');
+    text.reserve(text.size() + db.vyrobky.size() * (2 * db.skupiny.size() + 80));
 
     QList<std::pair<QString, std::pair<QString, int>>> platne;
     for (const VyrobekEditoru& v : db.vyrobky) {
@@ -112,17 +134,23 @@ QString TextVyrobku(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
         if (!chyby.nejaka() && !hvezdicka)
             platne.append({v.nazev.toLower(), {v.nazev, v.id}});
 
-        text += u"\r\n"_s;
+        text += u"\r\n";
         if (chyby.nejaka() || hvezdicka)
-            text += u"*!"_s;
-        QStringList bunky;
+            text += u"*!";
         for (auto i = v.skupiny.crbegin(); i != v.skupiny.crend(); ++i)
-            bunky << (*i ? u"x"_s : u"."_s);
-        const qsizetype nul = std::clamp<qsizetype>(14 - v.eanOJ.size(), 0, 5);
-        bunky << Bunka(v.eanSJ) << QString(nul, u'0') + Bunka(v.eanOJ)
-              << (v.brutto.isEmpty() ? u"0"_s : Bunka(v.brutto)) << Bunka(BunkaTrvanlivosti(v))
-              << Bunka(v.pocet) << Bunka(v.nazev);
-        text += bunky.join(u'\t');
+            text += *i ? u"x\t" : u".\t";
+        PridejBunku(text, v.eanSJ);
+        text += u'\t';
+        text += QStringView(u"00000").first(std::clamp<qsizetype>(14 - v.eanOJ.size(), 0, 5));
+        PridejBunku(text, v.eanOJ);
+        text += u'\t';
+        PridejBunku(text, v.brutto.isEmpty() ? u"0" : QStringView(v.brutto));
+        text += u'\t';
+        PridejBunku(text, BunkaTrvanlivosti(v));
+        text += u'\t';
+        PridejBunku(text, v.pocet);
+        text += u'\t';
+        PridejBunku(text, v.nazev);
     }
     text += u"\r\n"_s + NazevHeterogenni;
 
@@ -142,7 +170,9 @@ QString TextOdberatelu(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
     QList<std::pair<QString, std::pair<QString, int>>> pojmenovani;
     for (qsizetype i = 0; i < db.odberatele.size(); ++i) {
         const OdberatelEditoru& o = db.odberatele[i];
-        if (!ChybaNazvuOdberatele(o.nazev).isEmpty()) {
+        // The name as written: one that is blank once cut to its length has none.
+        const QString nazev = o.nazev.left(MaxDelkaNazvuOdberatele);
+        if (!ChybaNazvuOdberatele(nazev).isEmpty()) {
             ZpravaEditoru z;
             z.typ = ZpravaEditoru::Typ::Chyba;
             z.text = u"Odběratel na "_s + QString::number(i + 1) +
@@ -156,8 +186,7 @@ QString TextOdberatelu(const DatabazeEditoru& db, QList<ZpravaEditoru>& vyhrady)
             text += u"\r\n"_s;
         prvni = false;
         text += Bunka(o.skupina) + u'\t' + KodTypu(o.typ) + u'\t' +
-                (o.ai90 ? u"AI90"_s : QString()) + u'\t' +
-                Bunka(o.nazev.left(MaxDelkaNazvuOdberatele));
+                (o.ai90 ? u"AI90"_s : QString()) + u'\t' + Bunka(nazev);
     }
     static const QStringList zacatky = {
         u"Dva odběratelé mají"_s, u"Tři odběratelé mají"_s, u"Čtyři odběratelé mají"_s,

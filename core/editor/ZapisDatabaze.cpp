@@ -17,13 +17,10 @@ const QString Vyrobky = u"\\Vyrobky.txt"_s;
 const QString Odberatele = u"\\Odberatele.txt"_s;
 const QString Prepinace = u"\\Prepinace.txt"_s;
 
-} // namespace
-
-int KontrolniSoucetDatabaze(const TextyUlozeni& texty)
+int KontrolniSoucet(const QByteArray& vyrobky, const TextyUlozeni& texty)
 {
     // Computed on what the loader will read back: the texts through the code page, and the
     // settings and customers as its own readers take them.
-    const QByteArray vyrobky = DoCp1250(texty.vyrobky);
     const NactenaNastaveni n = CtiPrepinace(ZCp1250(DoCp1250(texty.prepinace)));
     const NacteniOdberatele o =
         CtiOdberatele(ZCp1250(DoCp1250(texty.odberatele)), n.nastaveni.vychoziJazyk);
@@ -34,14 +31,28 @@ int KontrolniSoucetDatabaze(const TextyUlozeni& texty)
     return soucet.hodnota();
 }
 
+} // namespace
+
+int KontrolniSoucetDatabaze(const TextyUlozeni& texty)
+{
+    return KontrolniSoucet(DoCp1250(texty.vyrobky), texty);
+}
+
 VysledekZapisu ZapisDatabazi(const ProgramFolder& slozka, const TextyUlozeni& texty)
 {
-    const int pecet = KontrolniSoucetDatabaze(texty);
+    const QByteArray vyrobky = DoCp1250(texty.vyrobky);
+    const int pecet = KontrolniSoucet(vyrobky, texty);
     const qint64 ted = Transakce::Ted();
     Transakce zmena(slozka);
-    zmena.Zapis(Vyrobky, DoCp1250(texty.vyrobky), ted);
-    zmena.Zapis(Odberatele, DoCp1250(texty.odberatele), ted);
-    zmena.Zapis(Prepinace, DoCp1250(Zapecetene(texty.prepinace, pecet)), ted);
+    // A file that already holds these bytes stays as it is: one edited product rewrites
+    // neither the customers nor their time.
+    const auto zapis = [&](const QString& jmeno, const QByteArray& obsah) {
+        if (zmena.obsah(jmeno) != obsah)
+            zmena.Zapis(jmeno, obsah, ted);
+    };
+    zapis(Vyrobky, vyrobky);
+    zapis(Odberatele, DoCp1250(texty.odberatele));
+    zapis(Prepinace, DoCp1250(Zapecetene(texty.prepinace, pecet)));
     if (slozka.existuje(databaze::SouborMinule))
         zmena.Smaz(databaze::SouborMinule);
     return zmena.Proved();

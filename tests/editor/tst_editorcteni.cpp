@@ -70,6 +70,15 @@ void TestEditorCteni::numbers_data()
     QTest::newRow("decimal point")       << "1.25"    << true  << 1.25;
     QTest::newRow("leading zeros")       << "0012"    << true  << 12.0;
     QTest::newRow("negative")            << "-3"      << true  << -3.0;
+    QTest::newRow("trailing point")      << "5."      << true  << 5.0;
+    QTest::newRow("leading comma")       << ",5"      << true  << 0.5;
+    QTest::newRow("signed fraction")     << "+.25"    << true  << 0.25;
+    QTest::newRow("only a point")        << "."       << false << 0.0;
+    QTest::newRow("blanks")              << " 7 "     << true  << 7.0;
+    QTest::newRow("long digits")         << "18594001234568" << true << 18594001234568.0;
+    QTest::newRow("point and comma")     << "1.5,3"   << false << 0.0;
+    QTest::newRow("comma, then point")   << "1,5.3"   << false << 0.0;
+    QTest::newRow("seventy digits")      << QString(70, u'1') << true << 1.1111111111111111e69;
     QTest::newRow("two commas")          << "1,2,3"   << false << 0.0;
     QTest::newRow("exponent refused")    << "1e5"     << false << 0.0;
     QTest::newRow("hexadecimal refused") << "0x10"    << false << 0.0;

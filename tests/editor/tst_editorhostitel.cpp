@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +96,10 @@ private slots:
     void searchWithoutMatch();
     void commandsKeepIds();
     void backupButtonAtStart();
+    void typedValuesAsSaved_data();
+    void typedValuesAsSaved();
+    void semicolonFileLosesUnusedGroupsAtStart();
+    void reportLinksReachThePageAsNull();
 };
 
 void TestEditorHostitel::readsTheProgramFolder()
@@ -188,6 +195,16 @@ void TestEditorHostitel::customerEdits()
              u"B"_s);
     QCOMPARE(hostitel.zmenOdberatele(id, u"skupina"_s, QString()).value(u"skupina"_s).toString(),
              QString());
+    // a group the customer file cannot hold: the loader allows five characters
+    slozka.write(u"vyrobky.txt"_s,
+                 u"Dlouhá\tB\tEAN spotřeb.j.\tEAN obchod.j.\tBrutto\tDní\tPočet\tNázev"_s);
+    obsluha.expectMessage(u"Skupina „Dlouhá“ má delší název než 5 znaků, odběratele do ní nelze "
+                          u"zařadit."_s,
+                          Titulek, Ikona::Vykricnik);
+    HostitelEditoru dlouha(slozka.folder(), obsluha, QString());
+    const int jiny = IdOdberatele(dlouha.stav(), 0);
+    QCOMPARE(dlouha.zmenOdberatele(jiny, u"skupina"_s, u"Dlouhá"_s).value(u"skupina"_s).toString(),
+             u"A"_s);
     QCOMPARE(hostitel.zmenOdberatele(id, u"typ"_s, 6).value(u"typ"_s).toInt(), 6);
     QCOMPARE(hostitel.zmenOdberatele(id, u"typ"_s, 7).value(u"typ"_s).toInt(), 6);
     QVERIFY(obsluha.allAnswered());
@@ -533,6 +550,93 @@ void TestEditorHostitel::backupButtonAtStart()
     ScriptedObsluha obsluha;
     HostitelEditoru hostitel(slozka.folder(), obsluha, QString());
     QCOMPARE(hostitel.stav().value(u"zaloha"_s).toBool(), true);
+}
+
+void TestEditorHostitel::typedValuesAsSaved_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("radek"); // the first product's line as saved
+    QTest::addColumn<QString>("dni");   // the day count shown when the editor is opened again
+
+    // clang-format off
+    QTest::newRow("weight with a point")
+        << "brutto" << "2.5"  << "x\tx\t8594001234561\t18594001234568\t2,5\t0180\t40\tEidam 30%" << "180";
+    QTest::newRow("weight blank: weighed")
+        << "brutto" << ""     << "x\tx\t8594001234561\t18594001234568\t0\t0180\t40\tEidam 30%" << "180";
+    QTest::newRow("13-digit trade GTIN padded")
+        << "eanOJ"  << "8594001234561" << "x\tx\t8594001234561\t08594001234561\t1,5\t0180\t40\tEidam 30%" << "180";
+    QTest::newRow("zero days: excluded, kept as best before")
+        << "trvanlivost" << "0" << "*!x\tx\t8594001234561\t18594001234568\t1,5\t0?\t40\tEidam 30%" << "?";
+    QTest::newRow("production date")
+        << "druh" << "v"      << "x\tx\t8594001234561\t18594001234568\t1,5\t00\t40\tEidam 30%" << "0";
+    QTest::newRow("packing date")
+        << "druh" << "b"      << "x\tx\t8594001234561\t18594001234568\t1,5\tx0\t40\tEidam 30%" << "0";
+    QTest::newRow("use by")
+        << "druh" << "s"      << "x\tx\t8594001234561\t18594001234568\t1,5\tx180\t40\tEidam 30%" << "180";
+    QTest::newRow("star excludes")
+        << "nazev" << "*Eidam" << "*!x\tx\t8594001234561\t18594001234568\t1,5\t0180\t40\t*Eidam" << "180";
+    // clang-format on
+}
+
+void TestEditorHostitel::typedValuesAsSaved()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, text);
+    QFETCH(QString, radek);
+    QFETCH(QString, dni);
+    const TestFolder slozka = VzorovaSlozka();
+    AutomatickaObsluha obsluha;
+    QVariantMap pred;
+    {
+        HostitelEditoru hostitel(slozka.folder(), obsluha, QString());
+        pred = hostitel.zmenVyrobek(IdVyrobku(hostitel.stav(), 0), pole, text);
+        hostitel.uloz();
+    }
+    QCOMPARE(ZCp1250(slozka.readBytes(u"vyrobky.txt"_s)).split(u"\r\n"_s).value(1), radek);
+    // the editor opened again shows the product as it was left, an error still an error; a
+    // day count of zeros comes back as "?", which the file holds in its place
+    HostitelEditoru znovu(slozka.folder(), obsluha, QString());
+    QVariantMap po = Seznam(znovu.stav(), u"vyrobky"_s).at(0).toMap();
+    QCOMPARE(po.value(u"trvanlivost"_s).toString(), dni);
+    QCOMPARE(po.value(u"chyby"_s).toMap().keys(), pred.value(u"chyby"_s).toMap().keys());
+    for (const QString& klic : {u"id"_s, u"trvanlivost"_s, u"chyby"_s}) {
+        pred.remove(klic);
+        po.remove(klic);
+    }
+    QCOMPARE(po, pred);
+    QVERIFY(znovu.kontrolaZmen());
+}
+
+void TestEditorHostitel::semicolonFileLosesUnusedGroupsAtStart()
+{
+    const TestFolder slozka = VzorovaSlozka();
+    slozka.write(u"vyrobky.txt"_s, u"C;B;A;EAN spotřeb.j.;EAN obchod.j.;Brutto;Dní;Počet;Název\r\n"
+                                   u"x;x;.;;18594001000019;1;0180;1;Eidam"_s);
+    ScriptedObsluha obsluha;
+    HostitelEditoru hostitel(slozka.folder(), obsluha, QString());
+    // the customers use A and B
+    QCOMPARE(hostitel.stav().value(u"skupiny"_s).toStringList(), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(Seznam(hostitel.stav(), u"vyrobky"_s).at(0).toMap().value(u"skupiny"_s).toList(),
+             (QVariantList{false, true}));
+    QVERIFY(hostitel.kontrolaZmen());
+}
+
+void TestEditorHostitel::reportLinksReachThePageAsNull()
+{
+    const TestFolder slozka = VzorovaSlozka();
+    AutomatickaObsluha obsluha;
+    HostitelEditoru hostitel(slozka.folder(), obsluha, QString());
+    hostitel.zmenVyrobek(IdVyrobku(hostitel.stav(), 0), u"nazev"_s, u"Jiný"_s);
+    const QJsonObject json = QJsonValue::fromVariant(hostitel.uloz()).toObject();
+    const QJsonArray zpravy = json.value(u"zpravy"_s).toArray();
+    QVERIFY(zpravy.at(0).toObject().value(u"odkaz"_s).isNull());
+    const QJsonObject chyba = zpravy.at(1).toObject();
+    QCOMPARE(chyba.value(u"typ"_s).toString(), u"chyba"_s);
+    const QJsonObject odkaz =
+        chyba.value(u"podrizene"_s).toArray().at(0).toObject().value(u"odkaz"_s).toObject();
+    QCOMPARE(odkaz.value(u"id"_s).toInt(), IdVyrobku(hostitel.stav(), 2));
+    QCOMPARE(odkaz.value(u"pole"_s).toString(), u"trvanlivost"_s);
 }
 
 QTEST_GUILESS_MAIN(TestEditorHostitel)

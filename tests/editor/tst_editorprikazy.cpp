@@ -94,6 +94,8 @@ private slots:
     void moving_data();
     void moving();
     void duplicatingAndDeleting();
+    void snapshotSeesEveryField_data();
+    void snapshotSeesEveryField();
 };
 
 void TestEditorPrikazy::deriving_data()
@@ -345,6 +347,72 @@ void TestEditorPrikazy::duplicatingAndDeleting()
     QVERIFY(!pred.contains(novy));
     QCOMPARE(model.odberatel(novy)->nazev, QString());
     QVERIFY(!model.vyrobek(pred[0]));
+}
+
+void TestEditorPrikazy::snapshotSeesEveryField_data()
+{
+    QTest::addColumn<QString>("co"); // what changes: a product field, "skupina", a customer
+                                     // field with "o:", a setting with "n:"
+    QTest::addColumn<QString>("hodnota");
+
+    // clang-format off
+    QTest::newRow("product name")      << "nazev"       << "Gouda";
+    QTest::newRow("consumer GTIN")     << "eanSJ"       << "85940017";
+    QTest::newRow("trade GTIN")        << "eanOJ"       << "8594001000029";
+    QTest::newRow("weight")            << "brutto"      << "2";
+    QTest::newRow("day count")         << "trvanlivost" << "21";
+    QTest::newRow("kind of date")      << "druh"        << "s";
+    QTest::newRow("count")             << "pocet"       << "41";
+    QTest::newRow("group flag")        << "skupina"     << "";
+    QTest::newRow("customer name")     << "o:nazev"     << "Tesco";
+    QTest::newRow("customer group")    << "o:skupina"   << "B";
+    QTest::newRow("customer type")     << "o:typ"       << "3";
+    QTest::newRow("customer AI90")     << "o:ai90"      << "";
+    QTest::newRow("batch format")      << "n:formatSarze"    << "DDMMRR";
+    QTest::newRow("pallet weight")     << "n:hmotnostPalety" << "30";
+    QTest::newRow("labels per pallet") << "n:etiketNaPaletu" << "4";
+    QTest::newRow("default type")      << "n:vychoziTyp"     << "";
+    QTest::newRow("printer question")  << "n:ptatSeNaTiskarnu" << "";
+    QTest::newRow("a new group")       << "n:skupiny"        << "";
+    // clang-format on
+}
+
+void TestEditorPrikazy::snapshotSeesEveryField()
+{
+    QFETCH(QString, co);
+    QFETCH(QString, hodnota);
+    ModelEditoru model(Databaze({u"Eidam"_s}, {u"Coop/A"_s}));
+    const int v = model.databaze().vyrobky[0].id;
+    const int o = model.databaze().odberatele[0].id;
+    QVERIFY(!model.zmeneno());
+    NastaveniEditoru& n = model.nastaveni();
+    if (co == u"skupina")
+        QVERIFY(model.ZmenSkupinuVyrobku(v, 1, true));
+    else if (co == u"o:nazev")
+        QVERIFY(model.ZmenNazevOdberatele(o, hodnota));
+    else if (co == u"o:skupina")
+        QVERIFY(model.ZmenSkupinuOdberatele(o, hodnota));
+    else if (co == u"o:typ")
+        QVERIFY(model.ZmenTypOdberatele(o, hodnota.toInt()));
+    else if (co == u"o:ai90")
+        QVERIFY(model.ZmenAi90(o, true));
+    else if (co == u"n:formatSarze")
+        n.formatSarze = hodnota;
+    else if (co == u"n:hmotnostPalety")
+        n.hmotnostPalety = hodnota;
+    else if (co == u"n:etiketNaPaletu")
+        n.etiketNaPaletu = hodnota;
+    else if (co == u"n:vychoziTyp")
+        n.vychoziTyp = TypEtikety::Polsky;
+    else if (co == u"n:ptatSeNaTiskarnu")
+        n.ptatSeNaTiskarnu = !n.ptatSeNaTiskarnu;
+    else if (co == u"n:skupiny")
+        QVERIFY(model.PridejSkupinu(false));
+    else
+        QVERIFY(model.ZmenVyrobek(v, co, hodnota));
+    QVERIFY(model.zmeneno());
+    model.Ulozeno();
+    QVERIFY(!model.zmeneno());
 }
 
 QTEST_GUILESS_MAIN(TestEditorPrikazy)
