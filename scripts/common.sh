@@ -17,6 +17,8 @@ VARDEK_PACKAGES=(
     fonts-liberation
     # printing through CUPS, and the tests' own print system and PDF readers
     libcups2-dev cups-daemon cups-client poppler-utils
+    # a raster printer's filter chain (pdftoraster) for the test of barcodes on printer dots
+    cups-filters
 )
 
 # Installs the packages that are missing, with one apt-get update first.

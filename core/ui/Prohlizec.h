@@ -27,6 +27,7 @@ struct VysledekTiskuStranky {
     QString tiskarna; ///< the print queue's name, where one was chosen
     int uloha = 0;    ///< the print system's job number, 0 when no job was created
     QString popis;    ///< why it failed, as the operator was told it
+    int rozliseni = 0; ///< dpi the pages were composed for; 0 when none were rendered
 
     /// True when the pages went to a printer.
     bool ok() const { return stav == Stav::Vytisknuto || stav == Stav::Odeslano; }
