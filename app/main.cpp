@@ -47,9 +47,9 @@ int main(int argc, char* argv[])
         const auto zamek = ZamekSite::Zamkni(slozka, obsluha);
 
         ProhlizecWebEngine web(obsluha);
-        HlavniOkno logika(slozka, obsluha, web, SluzbyPlochy{OtevriOdkaz, [](const QString& cesta) {
-                                                                 UkazSlozku(cesta);
-                                                             }});
+        HlavniOkno logika(slozka, obsluha, web,
+                          SluzbyPlochy{OtevriOdkaz, [](const QString& cesta) { UkazSlozku(cesta); },
+                                       ZvolSouborPdf});
         OknoVardeku okno(logika, web);
         obsluha.NastavOkno(&okno);
         logika.Nacti();

@@ -8,3 +8,7 @@
 /// org.freedesktop.FileManager1 call of D-Bus made by the program `dbusSend`. When no file
 /// manager answers, the parent folder opens instead. True when the file manager answered.
 bool UkazSlozku(const QString& slozka, const QString& dbusSend = QStringLiteral("dbus-send"));
+
+/// The desktop's save dialog for a PDF over the active window, offering the suggested name in
+/// the user's documents folder; the chosen absolute path, or "" when cancelled.
+QString ZvolSouborPdf(const QString& navrh);

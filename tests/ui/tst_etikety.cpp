@@ -136,6 +136,7 @@ private slots:
 
     void barcodesLieOnThePrinterDots_data();
     void barcodesLieOnThePrinterDots();
+    void savedPdfIsWhatPrintingSends();
 };
 
 void TestEtikety::initTestCase()
@@ -499,6 +500,66 @@ void TestEtikety::barcodesLieOnThePrinterDots()
                 QVERIFY2(d * 25.4 / dpi >= NejmensiModul, qPrintable(popis));
         }
     }
+}
+
+void TestEtikety::savedPdfIsWhatPrintingSends()
+{
+    TestFolder slozka;
+    slozka.mkdir(QStringLiteral("Uloziste/Kody"));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
+    const ProgramFolder program = slozka.folder();
+    SlozUlohu(program, Eidam, Coop, QStringLiteral("A12"), 120);
+    if (QTest::currentTestFailed())
+        return;
+
+    ScriptedObsluha obsluha;
+    ProhlizecWebEngine prohlizec(obsluha);
+    QSignalSpy nacteno(&prohlizec, &Prohlizec::NacteniDokonceno);
+    prohlizec.Otevri(program.cesta(CestaTiskoveStranky));
+    QVERIFY(nacteno.wait(Limit));
+    const std::optional<QByteArray> ulozene = prohlizec.PdfStranky();
+    QVERIFY(ulozene);
+
+    // A 600-dpi printer, the resolution a PDF is composed for, gets the same document.
+    qputenv("LPDEST", "vardek-600");
+    const VysledekTiskuStranky tisk = prohlizec.Vytiskni(false);
+    qunsetenv("LPDEST");
+    QCOMPARE(tisk.stav, VysledekTiskuStranky::Stav::Odeslano);
+    const std::optional<QByteArray> vytisk = cups_test::Uloha(tisk.uloha);
+    QVERIFY2(vytisk, "the queue received no job");
+    // Chromium numbers the images of a second rendering differently, so the two documents
+    // are compared as they print: the same A5 pages with the same text, and every symbol with
+    // the same bars and spaces at the same dots of 600 dpi (12 dots a module).
+    slozka.writeBytes(QStringLiteral("etikety.pdf"), *ulozene);
+    slozka.writeBytes(QStringLiteral("vytisk.pdf"), *vytisk);
+    const QString soubor = slozka.path(QStringLiteral("etikety.pdf"));
+    const QString vytisknuty = slozka.path(QStringLiteral("vytisk.pdf"));
+    QVERIFY(ulozene->startsWith("%PDF"));
+    const PopisPdf popis = PopisDokumentu(soubor);
+    QVERIFY2(popis.ok, qPrintable(popis.chyba));
+    QVERIFY2(VsechnyA5(popis.velikosti, 3), qPrintable(popis.velikosti.join(u',')));
+    QCOMPARE(popis.radky, PopisDokumentu(vytisknuty).radky);
+    QCOMPARE(ObsahStranek(soubor), ObsahStranek(vytisknuty));
+    const auto rozmery = RozmeryKoduPriRozliseni(soubor, 600);
+    const auto rozmeryTisku = RozmeryKoduPriRozliseni(vytisknuty, 600);
+    QVERIFY(rozmery && rozmeryTisku);
+    QCOMPARE(rozmery->size(), 3);
+    for (qsizetype s = 0; s < 3; ++s) {
+        QCOMPARE(rozmery->at(s).size(), 3);
+        QCOMPARE(rozmeryTisku->at(s).size(), 3);
+        for (qsizetype k = 0; k < 3; ++k) {
+            const RozmerKodu& kod = rozmery->at(s)[k];
+            const RozmerKodu& tisteny = rozmeryTisku->at(s)[k];
+            QCOMPARE(kod.text, tisteny.text);
+            QCOMPARE(kod.zacatek, tisteny.zacatek);
+            QCOMPARE(kod.prvky, tisteny.prvky);
+            QCOMPARE(kod.vyska, tisteny.vyska);
+            for (const int prvek : kod.prvky)
+                QVERIFY2(prvek % 12 == 0, qPrintable(kod.text));
+        }
+    }
+    QVERIFY(obsluha.messages().isEmpty());
 }
 
 QTEST_MAIN(TestEtikety)

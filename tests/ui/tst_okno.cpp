@@ -132,6 +132,10 @@ void TestOkno::controlsCarryTheirNames()
              QStringLiteral("Klávesová zkratka: Enter"));
     QCOMPARE(o.Prvek<QPushButton>("Command3")->toolTip(), QStringLiteral("Klávesová zkratka: Esc"));
     QCOMPARE(o.Prvek<QPushButton>("Command6")->toolTip(), QStringLiteral("Klávesová zkratka: F1"));
+    QCOMPARE(o.Prvek<QPushButton>("Command12")->text(), QStringLiteral("Uložit PDF…"));
+    QCOMPARE(o.Prvek<QPushButton>("Command12")->toolTip(),
+             QStringLiteral("Klávesová zkratka: Ctrl+S"));
+    QVERIFY(!o.Prvek<QPushButton>("Command12")->isEnabled());
     QVERIFY(o.okno.windowTitle().endsWith(QStringLiteral(" - Hlavní okno")));
     QVERIFY(o.obsluha.allAnswered());
 }
