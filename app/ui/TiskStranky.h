@@ -43,6 +43,10 @@ public:
     /// Replaces the print dialog (tests choose the printer without a screen).
     void NastavVolbuTiskarny(VolbaTiskarny volba) { m_volba = std::move(volba); }
 
+    /// What the print dialog's tooltip says of the resolution the barcodes are composed for
+    /// (set when the dialog opens): the rule and the preselected printer's resolution.
+    const QString& PopisRozliseni() const { return m_popisRozliseni; }
+
     /// How long printing with the dialog waits for the print system to finish the job.
     void NastavLimitCekani(std::chrono::milliseconds limit) { m_limitCekani = limit; }
 
