@@ -210,7 +210,7 @@ std::optional<QByteArray> StrankaDoPdf(QWebEnginePage& stranka, const QPageRange
     const std::optional<QVariant> kody = VyhodnotVeStrance(stranka, SkriptKoduStranky());
     if (!kody)
         return std::nullopt;
-    if (!VyhodnotVeStrance(stranka, SkriptStyluMrizky(StylTiskoveMrizky(dpi, KodyStranky(*kody)))))
+    if (!VyhodnotVeStrance(stranka, SkriptTiskoveMrizky(dpi, KodyStranky(*kody))))
         return std::nullopt;
 
     // A label page is A5 to the edge; the page's own styles place everything on it.

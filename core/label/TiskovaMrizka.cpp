@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QVariantMap>
 
 #include <cmath>
@@ -19,8 +20,13 @@ constexpr double StredStrankyPx = 280;
 constexpr double SirkaMeziCarami = 135.0;
 // How much the print styles of TiskovaStranka.cpp zoom a barcode image in all: the label at
 // 0.88 and its images at 1.07; the old label type's table at 0.9 more and its images at 1.19.
-constexpr double PriblizeniEtikety = 0.88 * 1.07;
-constexpr double PriblizeniStarehoTypu = 0.88 * 0.9 * 1.19;
+// The SVG box that print shows in place of an image sits in the label's zoom alone.
+constexpr double PriblizeniEtikety = 0.88;
+constexpr double PriblizeniStarehoTypu = 0.88 * 0.9;
+// The print height of a barcode image before the zooms, and the images' own zoom.
+constexpr double VyskaKoduMm = 34.2;
+constexpr double PriblizeniObrazu = 1.07;
+constexpr double PriblizeniObrazuStarehoTypu = 1.19;
 // The painted image lies this far (in dots) inside the symbol's dot boundaries on each side.
 constexpr double OdsazeniOkraje = 0.25;
 
@@ -65,41 +71,54 @@ UmisteniKodu UmistiKod(int dpi, int moduly)
     return u;
 }
 
+KresbaKodu NakresliKod(int dpi, const KodNaStrance& kod)
+{
+    const UmisteniKodu u = UmistiKod(dpi, kod.moduly);
+    if (u.sirka == 0)
+        return {};
+    const double pxNaTecku = PixeluNaPalec / dpi;
+    const double kontext = kod.staryTyp ? PriblizeniStarehoTypu : PriblizeniEtikety;
+    // Chromium lays a box out at whole pixels of the page, so the box is an even number of
+    // pixels wide (centred, it then starts on a whole pixel too); the bitmap inside it is drawn
+    // at its exact place and width, which the PDF keeps as they are.
+    const double vlevoPx = (u.vlevo + OdsazeniOkraje) * pxNaTecku;
+    const double sirkaPx = (u.sirka - 2 * OdsazeniOkraje) * pxNaTecku;
+    const double box = 2 * std::round(sirkaPx / 2);
+    KresbaKodu k;
+    k.sirkaBoxu = box / kontext;
+    k.xObrazu = (vlevoPx - (StredStrankyPx - box / 2)) / kontext;
+    k.sirkaObrazu = sirkaPx / kontext;
+    k.vyskaMm = VyskaKoduMm * (kod.staryTyp ? PriblizeniObrazuStarehoTypu : PriblizeniObrazu);
+    return k;
+}
+
 QString StylTiskoveMrizky(int dpi, const QList<KodNaStrance>& kody)
 {
     if (dpi < 1)
         return {};
-    const double pxNaTecku = PixeluNaPalec / dpi;
-    QString styl;
+    QString tisk;
     for (const KodNaStrance& kod : kody) {
-        const UmisteniKodu u = UmistiKod(dpi, kod.moduly);
-        if (u.sirka == 0)
+        const KresbaKodu k = NakresliKod(dpi, kod);
+        if (k.sirkaBoxu == 0)
             continue;
-        const double priblizeni = kod.staryTyp ? PriblizeniStarehoTypu : PriblizeniEtikety;
-        // Chromium lays an image out at whole pixels of the page, so the image is laid out an
-        // even number of pixels wide (centred, it then starts on a whole pixel too) and a
-        // transform takes it to the exact place and width, which the PDF keeps as they are.
-        const double vlevoPx = (u.vlevo + OdsazeniOkraje) * pxNaTecku;
-        const double sirkaPx = (u.sirka - 2 * OdsazeniOkraje) * pxNaTecku;
-        const double rozvrzeni = 2 * std::round(sirkaPx / 2);
-        const double posun = vlevoPx - (StredStrankyPx - rozvrzeni / 2);
-        styl += (kod.staryTyp ? QStringLiteral("table.ramecek") : QStringLiteral("div.ramecek")) +
-                QStringLiteral(" img[src=") + RetezecCss(kod.zdroj) +
-                QStringLiteral("][src^=\"Kody/\"][src$=\".bmp\"]{width:") +
-                Cislo(rozvrzeni / priblizeni) +
-                QStringLiteral("px !important;max-width:none !important;"
-                               "image-rendering:pixelated !important;"
-                               "transform-origin:0 0 !important;transform:translateX(") +
-                Cislo(posun / priblizeni) + QStringLiteral("px) scaleX(") +
-                QString::number(sirkaPx / rozvrzeni, 'f', 9) + QStringLiteral(") !important}");
+        const QString ramecek =
+            kod.staryTyp ? QStringLiteral("table.ramecek") : QStringLiteral("div.ramecek");
+        tisk += ramecek + QStringLiteral(" img[src=") + RetezecCss(kod.zdroj) +
+                QStringLiteral("]{display:none !important}") + ramecek +
+                QStringLiteral(" svg.vardek-kod[data-zdroj=") + RetezecCss(kod.zdroj) +
+                QStringLiteral("]{height:") + Cislo(k.vyskaMm) +
+                QStringLiteral("mm !important;overflow:visible !important}");
     }
-    return styl;
+    return QStringLiteral("@media screen{svg.vardek-kod{display:none !important}}"
+                          "@media print{") +
+           tisk + u'}';
 }
 
 QString SkriptKoduStranky()
 {
     return QStringLiteral(
-        "(function(){var v=[],m={},o=document.querySelectorAll(\"img[src^='Kody/']\");"
+        "(function(){var v=[],m={},o=document.querySelectorAll(\"div.ramecek "
+        "img[src^='Kody/'],table.ramecek img[src^='Kody/']\");"
         "for(var i=0;i<o.length;i++){var e=o[i],s=e.getAttribute('src'),"
         "st=!!e.closest('table.ramecek'),k=(st?'1':'0')+s;if(m[k])continue;m[k]=1;"
         "v.push({zdroj:s,moduly:e.naturalWidth,staryTyp:st})}return v})()");
@@ -120,13 +139,41 @@ QList<KodNaStrance> KodyStranky(const QVariant& odpoved)
     return kody;
 }
 
-QString SkriptStyluMrizky(const QString& styl)
+QString SkriptTiskoveMrizky(int dpi, const QList<KodNaStrance>& kody)
 {
-    const QByteArray text = QJsonDocument(QJsonArray{styl}).toJson(QJsonDocument::Compact);
+    QJsonObject kresby;
+    for (const KodNaStrance& kod : kody) {
+        const KresbaKodu k = NakresliKod(dpi, kod);
+        if (k.sirkaBoxu > 0)
+            kresby.insert((kod.staryTyp ? u'1' : u'0') + kod.zdroj,
+                          QJsonArray{k.sirkaBoxu, k.xObrazu, k.sirkaObrazu});
+    }
+    const QJsonObject data{{QStringLiteral("styl"), StylTiskoveMrizky(dpi, kody)},
+                           {QStringLiteral("kresby"), kresby}};
+    // Beside every barcode image of the page an SVG box that only print shows, in place of the
+    // image: inside an SVG Chromium draws the bitmap at its exact place and width (an image
+    // moved by a CSS transform would do too, but each becomes a paint layer of its own, which
+    // makes printing hundreds of pages much slower). A page already drawn for the same grid is
+    // left as it is.
     return QStringLiteral(
-               "(function(t){var s=document.getElementById('vardek-mrizka');"
-               "if(!t){if(s)s.remove();return}"
-               "if(!s){s=document.createElement('style');s.id='vardek-mrizka';s.media='print';"
-               "(document.head||document.documentElement).appendChild(s)}s.textContent=t})(") +
-           QString::fromUtf8(text) + QStringLiteral("[0])");
+               "(function(d){var s=document.getElementById('vardek-mrizka'),"
+               "j=JSON.stringify(d);if(s&&s.getAttribute('data-mrizka')===j)return;"
+               "document.querySelectorAll('svg.vardek-kod').forEach(function(e){e.remove()});"
+               "if(!s){s=document.createElement('style');s.id='vardek-mrizka';"
+               "(document.head||document.documentElement).appendChild(s)}"
+               "s.setAttribute('data-mrizka',j);s.textContent=d.styl;"
+               "var N='http://www.w3.org/2000/svg';"
+               "document.querySelectorAll(\"div.ramecek img[src^='Kody/'],table.ramecek "
+               "img[src^='Kody/']\").forEach(function(e){"
+               "var z=e.getAttribute('src'),k=d.kresby[(e.closest('table.ramecek')?'1':'0')+z];"
+               "if(!k)return;var v=document.createElementNS(N,'svg');"
+               "v.setAttribute('class','vardek-kod');v.setAttribute('data-zdroj',z);"
+               "if(e.getAttribute('style'))v.setAttribute('style',e.getAttribute('style'));"
+               "v.setAttribute('width',k[0]);var o=document.createElementNS(N,'image');"
+               "o.setAttribute('href',e.src);o.setAttribute('x',k[1]);o.setAttribute('y',0);"
+               "o.setAttribute('width',k[2]);o.setAttribute('height','100%');"
+               "o.setAttribute('preserveAspectRatio','none');"
+               "o.setAttribute('style','image-rendering:pixelated');"
+               "v.appendChild(o);e.after(v)})})(") +
+           QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) + u')';
 }

@@ -12,33 +12,6 @@
 // resolution comes from. That the printed symbols really come out so is shown by the test
 // etikety, which prints to queues of these resolutions and measures what they received.
 
-namespace {
-
-// What the style says of the one image it places, in pixels of the page (1/96 inch).
-struct Obdelnik {
-    double vlevo = 0;
-    double sirka = 0;
-    double rozvrzeni = 0; // the width the image is laid out at
-};
-
-// The left edge and width an image gets from the style's rule, zoomed as the print styles
-// zoom it; the layout starts centred on the page's 280th pixel.
-std::optional<Obdelnik> ObdelnikZeStylu(const QString& styl, double priblizeni)
-{
-    static const QRegularExpression pravidlo(QStringLiteral(
-        "width:([0-9.]+)px !important;.*translateX\\((-?[0-9.]+)px\\) scaleX\\(([0-9.]+)\\)"));
-    const QRegularExpressionMatch m = pravidlo.match(styl);
-    if (!m.hasMatch())
-        return std::nullopt;
-    Obdelnik o;
-    o.rozvrzeni = m.captured(1).toDouble() * priblizeni;
-    o.vlevo = 280 - o.rozvrzeni / 2 + m.captured(2).toDouble() * priblizeni;
-    o.sirka = o.rozvrzeni * m.captured(3).toDouble();
-    return o;
-}
-
-} // namespace
-
 class TestTiskovaMrizka : public QObject {
     Q_OBJECT
 
@@ -141,14 +114,15 @@ void TestTiskovaMrizka::styleDrawsTheBitmapOnTheDots_data()
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("moduly");
     QTest::addColumn<bool>("staryTyp");
-    QTest::addColumn<double>("priblizeni"); // the print styles' zoom of the image
+    QTest::addColumn<double>("priblizeni"); // the print styles' zoom of the label around it
+    QTest::addColumn<double>("vyska");      // the image's height as print draws it, in mm
 
     // clang-format off
-    QTest::newRow("label at 203 dpi")          << 203 << 222 << false << 0.88 * 1.07;
-    QTest::newRow("label at 300 dpi")          << 300 << 156 << false << 0.88 * 1.07;
-    QTest::newRow("label at 600 dpi")          << 600 << 244 << false << 0.88 * 1.07;
-    QTest::newRow("old label type at 203 dpi") << 203 << 266 << true  << 0.88 * 0.9 * 1.19;
-    QTest::newRow("old label type at 600 dpi") << 600 << 156 << true  << 0.88 * 0.9 * 1.19;
+    QTest::newRow("label at 203 dpi")          << 203 << 222 << false << 0.88       << 34.2 * 1.07;
+    QTest::newRow("label at 300 dpi")          << 300 << 156 << false << 0.88       << 34.2 * 1.07;
+    QTest::newRow("label at 600 dpi")          << 600 << 244 << false << 0.88       << 34.2 * 1.07;
+    QTest::newRow("old label type at 203 dpi") << 203 << 266 << true  << 0.88 * 0.9 << 34.2 * 1.19;
+    QTest::newRow("old label type at 600 dpi") << 600 << 156 << true  << 0.88 * 0.9 << 34.2 * 1.19;
     // clang-format on
 }
 
@@ -158,20 +132,32 @@ void TestTiskovaMrizka::styleDrawsTheBitmapOnTheDots()
     QFETCH(int, moduly);
     QFETCH(bool, staryTyp);
     QFETCH(double, priblizeni);
-    const QString styl =
-        StylTiskoveMrizky(dpi, {{QStringLiteral("Kody/kod.bmp"), moduly, staryTyp}});
-    QVERIFY(styl.startsWith(staryTyp ? QStringLiteral("table.ramecek img[src=\"Kody/kod.bmp\"]")
-                                     : QStringLiteral("div.ramecek img[src=\"Kody/kod.bmp\"]")));
-    const std::optional<Obdelnik> o = ObdelnikZeStylu(styl, priblizeni);
-    QVERIFY2(o, qPrintable(styl));
-    // Chromium lays images out at whole pixels: an even width keeps the centred start whole.
-    QVERIFY2(qAbs(o->rozvrzeni / 2 - std::round(o->rozvrzeni / 2)) < 1e-4, qPrintable(styl));
-    // In dots: a quarter of a dot inside the symbol's first and last dot on either side.
+    QFETCH(double, vyska);
+    const KodNaStrance kod{QStringLiteral("Kody/kod.bmp"), moduly, staryTyp};
+    const KresbaKodu k = NakresliKod(dpi, kod);
+    // Chromium lays boxes out at whole pixels: an even width keeps the centred start whole.
+    const double box = k.sirkaBoxu * priblizeni;
+    QVERIFY2(qAbs(box / 2 - std::round(box / 2)) < 1e-6, qPrintable(QString::number(box)));
+    // In dots of the page: a quarter of a dot inside the symbol's first and last dot.
     const UmisteniKodu u = UmistiKod(dpi, moduly);
     const double tecekNaPx = dpi / 96.0;
-    QVERIFY2(qAbs(o->vlevo * tecekNaPx - (u.vlevo + 0.25)) < 1e-3, qPrintable(styl));
-    QVERIFY2(qAbs(o->sirka * tecekNaPx - (u.sirka - 0.5)) < 1e-3, qPrintable(styl));
-    QVERIFY(styl.contains(QStringLiteral("image-rendering:pixelated")));
+    const double vlevo = 280 - box / 2 + k.xObrazu * priblizeni;
+    QVERIFY(qAbs(vlevo * tecekNaPx - (u.vlevo + 0.25)) < 1e-6);
+    QVERIFY(qAbs(k.sirkaObrazu * priblizeni * tecekNaPx - (u.sirka - 0.5)) < 1e-6);
+    // The box stands where the image stood, as tall, and only in print.
+    QCOMPARE(k.vyskaMm, vyska);
+    const QString styl = StylTiskoveMrizky(dpi, {kod});
+    const QString ramecek =
+        staryTyp ? QStringLiteral("table.ramecek") : QStringLiteral("div.ramecek");
+    QVERIFY2(styl.startsWith(QStringLiteral(
+                 "@media screen{svg.vardek-kod{display:none !important}}@media print{")),
+             qPrintable(styl));
+    QVERIFY2(styl.contains(ramecek +
+                           QStringLiteral(" img[src=\"Kody/kod.bmp\"]{display:none !important}")),
+             qPrintable(styl));
+    QVERIFY2(styl.contains(ramecek +
+                           QStringLiteral(" svg.vardek-kod[data-zdroj=\"Kody/kod.bmp\"]{height:")),
+             qPrintable(styl));
 }
 
 void TestTiskovaMrizka::styleNamesEachBitmapExactly()
@@ -196,8 +182,12 @@ void TestTiskovaMrizka::pageScriptAnswerGivesTheLoadedBitmaps()
                                         {QStringLiteral("Kody/c.bmp"), 222, true}};
     QCOMPARE(kody, ocekavane);
     QVERIFY(KodyStranky(QVariant()).isEmpty());
-    QVERIFY(SkriptStyluMrizky(QStringLiteral("a\"b</style>"))
-                .contains(QStringLiteral("[\"a\\\"b</style>\"][0]")));
+    // The script carries the style and the drawings as JSON, whatever the names hold.
+    const QString skript =
+        SkriptTiskoveMrizky(600, {{QStringLiteral("Kody/a\"b</script>.bmp"), 156, false}});
+    QVERIFY2(skript.contains(QStringLiteral("\"0Kody/a\\\"b</script>.bmp\":[")),
+             qPrintable(skript));
+    QVERIFY(skript.endsWith(u')'));
 }
 
 void TestTiskovaMrizka::resolutionText_data()
