@@ -18,9 +18,10 @@ constexpr double StredStrankyPx = 280;
 // and its padding 2 × 3 mm at 88 %, 135.5 mm; the old label type's table is 173 mm at 79.2 %
 // less its lines, 135.3 mm. A symbol with its quiet zones keeps within this.
 constexpr double SirkaMeziCarami = 135.0;
-// How much the print styles of TiskovaStranka.cpp zoom a barcode image in all: the label at
-// 0.88 and its images at 1.07; the old label type's table at 0.9 more and its images at 1.19.
-// The SVG box that print shows in place of an image sits in the label's zoom alone.
+// The zooms of the print styles of TiskovaStranka.cpp: a label at 0.88, the old label type's
+// table at 0.9 more, and the barcode images themselves at 1.07 (1.19 in the old type). The SVG
+// box that print shows in place of an image has the label's zoom alone, and the image's height
+// times the image's own zoom.
 constexpr double PriblizeniEtikety = 0.88;
 constexpr double PriblizeniStarehoTypu = 0.88 * 0.9;
 // The print height of a barcode image before the zooms, and the images' own zoom.
