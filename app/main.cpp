@@ -178,6 +178,7 @@ int main(int argc, char* argv[])
         SluzbyPlochy sluzby;
         sluzby.otevriOdkaz = OtevriOdkaz;
         sluzby.ukazSlozku = [](const QString& cesta) { UkazSlozku(cesta); };
+        sluzby.zvolSouborPdf = ZvolSouborPdf;
         sluzby.vychoziTiskarna = VychoziTiskarna;
         HlavniOkno logika(slozka, obsluha, web, sluzby);
         OknoVardeku okno(logika, web);

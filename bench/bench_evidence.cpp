@@ -54,6 +54,7 @@ public:
     void OtevriText(const QString&) override {}
     void Zapis(const QString&) override {}
     VysledekTiskuStranky Vytiskni(bool) override { return {}; }
+    std::optional<QByteArray> PdfStranky() override { return std::nullopt; }
     void SpustSkript(const QString&) override {}
     void Vyhodnot(const QString&, std::function<void(const QVariant&)>) override {}
     void ZavolejFunkci(const QString&, const QVariantList&,

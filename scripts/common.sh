@@ -20,6 +20,8 @@ VARDEK_PACKAGES=(
     # the Debian package (cpack -G DEB) and its checks: library dependencies, the desktop entry,
     # the metainfo and the man page
     dpkg-dev desktop-file-utils appstream man-db
+    # a raster printer's filter chain (pdftoraster) for the test of barcodes on printer dots
+    cups-filters
 )
 
 # Installs the packages that are missing, with one apt-get update first.

@@ -286,6 +286,11 @@ void OknoVardeku::VytvorOvladaciPrvky()
     m_picture4->hide();
     m_picture4->installEventFilter(this);
     tlacitko(TlacitkoOkna::Priblizeni, {levyOkraj, 330, 315, 26});
+    // The preview's labels as a PDF for a customer or another printer (also Ctrl+S).
+    tlacitko(TlacitkoOkna::UlozitPdf, {levyOkraj, 360, 315, 26});
+    auto* ulozitPdf = new QShortcut(QKeySequence::Save, this);
+    connect(ulozitPdf, &QShortcut::activated, this,
+            [this] { Bezpecne([this] { m_logika.UlozitPdf(); }); });
     m_prubeh = new QProgressBar(this);
     m_prubeh->setObjectName(QStringLiteral("Prubeh"));
     m_prubeh->setGeometry(levyOkraj, 330, 315, 12);
@@ -336,6 +341,7 @@ void OknoVardeku::VytvorOvladaciPrvky()
         {TlacitkoOkna::Obnovit, "F5"},
         {TlacitkoOkna::Skrtnout, "F8"},
         {TlacitkoOkna::WeboveStranky, "F9"},
+        {TlacitkoOkna::UlozitPdf, "Ctrl+S"},
     };
     // clang-format on
     for (const auto& [t, klavesa] : tipy) {
@@ -353,6 +359,7 @@ void OknoVardeku::VytvorOvladaciPrvky()
         {TlacitkoOkna::Obnovit, [this] { m_logika.formular().ObnovSarzi(); }},
         {TlacitkoOkna::EditorDatabaze, [this] { m_logika.EditorDatabaze(); }},
         {TlacitkoOkna::VysvetleniPoctu, [this] { m_logika.formular().VysvetliPocty(); }},
+        {TlacitkoOkna::UlozitPdf, [this] { m_logika.UlozitPdf(); }},
     };
     for (const auto& [t, a] : akce) {
         connect(B(t), &QPushButton::clicked, this, [this, a = a] { Bezpecne(a); });
@@ -475,7 +482,7 @@ void OknoVardeku::Vykresli()
     };
     // The batch and help buttons take their captions from the form, the others from the
     // preview states.
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= static_cast<int>(TlacitkoOkna::UlozitPdf); ++i) {
         const auto t = static_cast<TlacitkoOkna>(i);
         QPushButton* b = B(t);
         nastavTlacitko(b, t == TlacitkoOkna::Obnovit ? f.popisek(Popisek::Obnovit).text

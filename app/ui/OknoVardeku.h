@@ -58,7 +58,7 @@ private:
     HlavniOkno& m_logika;
     ProhlizecWebEngine& m_web;
     QHash<Pole, QWidget*> m_pole;
-    std::array<QPushButton*, 12> m_tlacitka{};
+    std::array<QPushButton*, 13> m_tlacitka{};
     QHash<Popisek, QLabel*> m_popisky;
     std::array<std::array<QLabel*, 3>, 3> m_slova{};
     QComboBox* m_combo1 = nullptr;

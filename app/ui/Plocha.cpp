@@ -1,8 +1,12 @@
 #include "app/ui/Plocha.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cups/cups.h>
 
@@ -36,6 +40,16 @@ bool UkazSlozku(const QString& slozka, const QString& dbusSend)
     if (!odpovezeno)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(slozka).absolutePath()));
     return odpovezeno;
+}
+
+QString ZvolSouborPdf(const QString& navrh)
+{
+    QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
+        slozka = QDir::homePath();
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Uložit PDF"),
+                                        QDir(slozka).filePath(navrh),
+                                        QStringLiteral("Dokument PDF (*.pdf)"));
 }
 
 QString VychoziTiskarna()

@@ -9,6 +9,10 @@
 /// manager answers, the parent folder opens instead. True when the file manager answered.
 bool UkazSlozku(const QString& slozka, const QString& dbusSend = QStringLiteral("dbus-send"));
 
+/// The desktop's save dialog for a PDF over the active window, offering the suggested name in
+/// the user's documents folder; the chosen absolute path, or "" when cancelled.
+QString ZvolSouborPdf(const QString& navrh);
+
 /// The name of the print system's default printer (CUPS' default destination, as the
 /// operator's lpoptions set it), "" when there is none.
 QString VychoziTiskarna();

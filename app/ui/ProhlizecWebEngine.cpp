@@ -140,6 +140,13 @@ void ProhlizecWebEngine::NactiText(const QString& html, const QUrl& zaklad)
     Stranka()->setUrl(m_velkyText);
 }
 
+std::optional<QByteArray> ProhlizecWebEngine::PdfStranky()
+{
+    const RozliseniTisku rozliseni = RozliseniPdf();
+    qInfo("PDF: čárové kódy na body %s", qUtf8Printable(rozliseni.popis()));
+    return StrankaDoPdf(*Stranka(), {}, rozliseni.dpi);
+}
+
 VysledekTiskuStranky ProhlizecWebEngine::Vytiskni(bool sDialogem)
 {
     return m_tisk.Vytiskni(*Stranka(), sDialogem);

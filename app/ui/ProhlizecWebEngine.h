@@ -44,6 +44,7 @@ public:
     void OtevriText(const QString& aboutText) override;
     void Zapis(const QString& html) override;
     VysledekTiskuStranky Vytiskni(bool sDialogem) override;
+    std::optional<QByteArray> PdfStranky() override;
     void SpustSkript(const QString& js) override;
     void Vyhodnot(const QString& js, std::function<void(const QVariant&)> hotovo) override;
     void ZavolejFunkci(const QString& funkce, const QVariantList& argumenty = {},

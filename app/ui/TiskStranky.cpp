@@ -1,7 +1,9 @@
 #include "app/ui/TiskStranky.h"
 
 #include "common/Soubory.h"
+#include "label/TiskovaMrizka.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPageLayout>
@@ -13,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <cmath>
 #include <cups/cups.h>
 #include <memory>
 
@@ -116,6 +119,36 @@ void PridejVolbyDialogu(Volby& volby, QPrinter& tiskarna)
         volby.pridej(QStringLiteral("outputorder"), QStringLiteral("reverse"));
 }
 
+// The resolution that the printer's own settings (lpoptions) or the dialog's options name.
+std::optional<int> RozliseniVoleb(const Volby& volby)
+{
+    for (const char* jmeno : {"printer-resolution", "Resolution"}) {
+        if (const char* hodnota = cupsGetOption(jmeno, volby.pocet, volby.volby))
+            if (std::optional<int> dpi = RozliseniZTextu(QString::fromUtf8(hodnota)))
+                return dpi;
+    }
+    return std::nullopt;
+}
+
+// Runs a script in the page and waits for its result; nothing when the page does not answer
+// within the limit.
+std::optional<QVariant> VyhodnotVeStrance(QWebEnginePage& stranka, const QString& skript)
+{
+    auto vysledek = std::make_shared<std::optional<QVariant>>();
+    QEventLoop smycka;
+    QPointer<QEventLoop> smyckaUkazatel(&smycka);
+    stranka.runJavaScript(skript, [vysledek, smyckaUkazatel](const QVariant& v) {
+        *vysledek = v;
+        if (smyckaUkazatel)
+            smyckaUkazatel->quit();
+    });
+    if (!*vysledek) {
+        QTimer::singleShot(std::chrono::seconds(30), &smycka, &QEventLoop::quit);
+        smycka.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return *vysledek;
+}
+
 // The state of a job as the print system reports it; 0 when it cannot be asked.
 int StavUlohy(int uloha)
 {
@@ -138,8 +171,48 @@ int StavUlohy(int uloha)
 
 } // namespace
 
-std::optional<QByteArray> StrankaDoPdf(QWebEnginePage& stranka, const QPageRanges& rozsah)
+std::optional<int> RozliseniFronty(const QString& fronta)
 {
+    const QByteArray jmeno = fronta.section(u'/', 0, 0).toUtf8();
+    ipp_t* dotaz = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/printers/" + jmeno;
+    ippAddString(dotaz, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(dotaz, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-resolution-default");
+    std::optional<int> dpi;
+    if (ipp_t* odpoved = cupsDoRequest(CUPS_HTTP_DEFAULT, dotaz, "/")) {
+        if (ipp_attribute_t* a =
+                ippFindAttribute(odpoved, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+            int svisle = 0;
+            ipp_res_t jednotky = IPP_RES_PER_INCH;
+            const int vodorovne = ippGetResolution(a, 0, &svisle, &jednotky);
+            if (vodorovne > 0)
+                dpi = jednotky == IPP_RES_PER_CM ? int(std::lround(vodorovne * 2.54)) : vodorovne;
+        }
+        ippDelete(odpoved);
+    }
+    if (dpi)
+        return dpi;
+    // A print system that does not give the attribute still serves the queue's PPD.
+    QTemporaryFile ppd(QDir::tempPath() + QStringLiteral("/vardek-XXXXXX.ppd"));
+    if (!ppd.open())
+        return std::nullopt;
+    const QByteArray zdroj = "/printers/" + jmeno + ".ppd";
+    if (cupsGetFd(CUPS_HTTP_DEFAULT, zdroj.constData(), ppd.handle()) != HTTP_STATUS_OK)
+        return std::nullopt;
+    ppd.seek(0);
+    return RozliseniZPpd(ppd.readAll());
+}
+
+std::optional<QByteArray> StrankaDoPdf(QWebEnginePage& stranka, const QPageRanges& rozsah, int dpi)
+{
+    // The barcodes go on the printer's dots: a print style for the bitmaps the page shows.
+    const std::optional<QVariant> kody = VyhodnotVeStrance(stranka, SkriptKoduStranky());
+    if (!kody)
+        return std::nullopt;
+    if (!VyhodnotVeStrance(stranka, SkriptTiskoveMrizky(dpi, KodyStranky(*kody))))
+        return std::nullopt;
+
     // A label page is A5 to the edge; the page's own styles place everything on it.
     const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     // The callback may come after this function gave up waiting: it must not touch the loop.
@@ -167,6 +240,7 @@ TiskStranky::TiskStranky(Obsluha& obsluha, QWidget* okno) : m_obsluha(obsluha), 
 {
     m_volba = [this](QPrinter& tiskarna) {
         QPrintDialog dialog(&tiskarna, m_okno);
+        dialog.setToolTip(m_popisRozliseni);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
@@ -192,7 +266,23 @@ struct TiskStranky::Vystup {
     Volby volby;
     QPageRanges rozsah;
     QString soubor;
+    RozliseniTisku rozliseni = RozliseniPdf();
 };
+
+namespace {
+
+// The resolution of a queue: its own settings (lpoptions), else what the print system says.
+RozliseniTisku RozliseniCile(const cups_dest_t& cil, std::optional<int> zDialogu)
+{
+    Volby vlastni;
+    PridejVolbyCile(vlastni, cil);
+    std::optional<int> vychozi = RozliseniVoleb(vlastni);
+    if (!vychozi && !zDialogu)
+        vychozi = RozliseniFronty(JmenoCile(cil));
+    return ZvolRozliseni(JmenoCile(cil), zDialogu, vychozi);
+}
+
+} // namespace
 
 std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titulek, bool sDialogem,
                                                             Vystup& vystup)
@@ -214,6 +304,7 @@ std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titul
                                           "na nastavení“."),
                            Ikona::Vykricnik);
         PridejVolbyCile(vystup.volby, *vystup.cil);
+        vystup.rozliseni = RozliseniCile(*vystup.cil, std::nullopt);
         return std::nullopt;
     }
 
@@ -223,6 +314,13 @@ std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titul
         QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     if (vystup.cil)
         tiskarna.setPrinterName(JmenoCile(*vystup.cil));
+    m_popisRozliseni =
+        QStringLiteral("Čárové kódy se skládají na body tiskárny: rozlišení zvolené v dialogu, "
+                       "jinak výchozí rozlišení tiskárny, jinak %1 dpi (i pro tisk do souboru).")
+            .arg(RozliseniBezTiskarny);
+    if (vystup.cil)
+        m_popisRozliseni +=
+            QStringLiteral("\nTeď: ") + RozliseniCile(*vystup.cil, std::nullopt).popis() + u'.';
     if (!m_volba(tiskarna)) {
         VysledekTiskuStranky zruseno;
         zruseno.stav = Stav::Zruseno;
@@ -232,6 +330,7 @@ std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titul
     if (tiskarna.outputFormat() == QPrinter::PdfFormat && !tiskarna.outputFileName().isEmpty()) {
         // The dialog's "print to file": the PDF is the printout.
         vystup.soubor = tiskarna.outputFileName();
+        vystup.rozliseni = RozliseniPdf();
         return std::nullopt;
     }
     if (tiskarna.printerName().isEmpty())
@@ -246,6 +345,9 @@ std::optional<VysledekTiskuStranky> TiskStranky::ZvolVystup(const QString& titul
                        Ikona::Vykricnik, tiskarna.printerName());
     PridejVolbyCile(vystup.volby, *vystup.cil);
     PridejVolbyDialogu(vystup.volby, tiskarna);
+    Volby zDialogu;
+    PridejVolbyDialogu(zDialogu, tiskarna);
+    vystup.rozliseni = RozliseniCile(*vystup.cil, RozliseniVoleb(zDialogu));
     return std::nullopt;
 }
 
@@ -327,11 +429,14 @@ VysledekTiskuStranky TiskStranky::Vytiskni(QWebEnginePage& stranka, bool sDialog
     Vystup vystup;
     if (std::optional<VysledekTiskuStranky> konec = ZvolVystup(titulek, sDialogem, vystup))
         return *std::move(konec);
-    const std::optional<QByteArray> pdf = StrankaDoPdf(stranka, vystup.rozsah);
+    qInfo("Tisk: čárové kódy na body %s", qUtf8Printable(vystup.rozliseni.popis()));
+    const std::optional<QByteArray> pdf =
+        StrankaDoPdf(stranka, vystup.rozsah, vystup.rozliseni.dpi);
     if (!pdf)
         return Selhani(Stav::Selhalo, QStringLiteral("Stránku se nepodařilo připravit k tisku."),
                        Ikona::Stop);
     VysledekTiskuStranky vysledek = Odesli(*pdf, titulek, vystup);
+    vysledek.rozliseni = vystup.rozliseni.dpi;
     // The print dialog promises that printing has finished when the call returns.
     if (vysledek.stav != Stav::Odeslano || !sDialogem)
         return vysledek;

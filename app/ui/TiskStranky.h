@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/Obsluha.h"
+#include "label/RozliseniTisku.h"
+#include "label/TiskovaMrizka.h"
 #include "ui/Prohlizec.h"
 
 #include <QByteArray>
@@ -19,9 +21,15 @@ class QWidget;
 // bitmap travels at its own size and the printer draws every module edge at its own
 // resolution. QPrintDialog only chooses the printer and its options.
 
-/// The page as a vector PDF, A5 portrait without margins, header or footer; only the given
-/// pages when a range is given. Nothing when the page cannot be rendered within a minute.
-std::optional<QByteArray> StrankaDoPdf(QWebEnginePage& stranka, const QPageRanges& rozsah = {});
+/// The page as a vector PDF, A5 portrait without margins, header or footer, its barcodes drawn
+/// on the dots of the resolution (TiskovaMrizka); only the given pages when a range is given.
+/// Nothing when the page cannot be rendered within a minute.
+std::optional<QByteArray> StrankaDoPdf(QWebEnginePage& stranka, const QPageRanges& rozsah = {},
+                                       int dpi = RozliseniBezTiskarny);
+
+/// The default resolution of a print queue as the print system gives it (its IPP attribute
+/// printer-resolution-default, else its PPD's default resolution); nothing when it gives none.
+std::optional<int> RozliseniFronty(const QString& fronta);
 
 class TiskStranky {
 public:
@@ -34,6 +42,10 @@ public:
 
     /// Replaces the print dialog (tests choose the printer without a screen).
     void NastavVolbuTiskarny(VolbaTiskarny volba) { m_volba = std::move(volba); }
+
+    /// What the print dialog's tooltip says of the resolution the barcodes are composed for
+    /// (set when the dialog opens): the rule and the preselected printer's resolution.
+    const QString& PopisRozliseni() const { return m_popisRozliseni; }
 
     /// How long printing with the dialog waits for the print system to finish the job.
     void NastavLimitCekani(std::chrono::milliseconds limit) { m_limitCekani = limit; }
@@ -59,6 +71,8 @@ private:
 
     Obsluha& m_obsluha;
     QWidget* m_okno;
+    /// What the print dialog's tooltip says of the resolution while it is open.
+    QString m_popisRozliseni;
     VolbaTiskarny m_volba;
     std::chrono::milliseconds m_limitCekani{std::chrono::minutes(2)};
 };

@@ -29,6 +29,9 @@ namespace {
 // type's table is drawn smaller still (its rows are taller) and wider, so that its longest
 // symbol keeps its quiet zones inside the frame lines. The mixed unit's SSCC symbol, drawn 244 px
 // wide for its 156 modules on screen, prints at two pixels a module like every other symbol.
+// These sizes are what a print without the printer's grid gets: printing and the PDF draw the
+// barcodes in the frames on the dots of the job's resolution instead (TiskovaMrizka, which
+// relies on the zooms and the image height set here).
 const QString hlava = QStringLiteral(
     "<meta charset=\"windows-1250\"><title>Etiketa vygenerovaná Vardekem</title>"
     "<style media=screen>body{margin:0;background:window}img{-ms-interpolation-mode:"

@@ -4,13 +4,16 @@
 #include "common/Cisla.h"
 #include "common/Protokol.h"
 #include "database/Hesla.h"
+#include "common/Soubory.h"
 #include "database/Minule.h"
 #include "database/NactiDatabazi.h"
 #include "database/Zaloha.h"
 #include "label/Poradi.h"
 #include "label/Tisk.h"
 #include "label/TiskovaStranka.h"
+#include "register/VyvozHledani.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 HlavniOkno::HlavniOkno(const ProgramFolder& slozka, Obsluha& obsluha, Prohlizec& webTisk,
@@ -263,6 +266,37 @@ void HlavniOkno::UlozenoEditorem()
     m_evidence.StavEvidence();
     m_nahled.ResetFormulare(PrazdnaStranka);
     m_formular.VyberOdberatele(0);
+}
+
+void HlavniOkno::UlozitPdf()
+{
+    if (!m_nahled.tlacitko(TlacitkoOkna::UlozitPdf).povoleno)
+        return;
+    const QString cesta = m_sluzby.zvolSouborPdf(QStringLiteral("etikety.pdf"));
+    if (cesta.isEmpty()) {
+        m_web.Zaostri();
+        return;
+    }
+    if (ChranenyCil(m_slozka, cesta)) {
+        m_obsluha.Zprava(QStringLiteral("Do evidence, do její zálohy ani přes soubory databáze se "
+                                        "PDF ukládat nesmí."),
+                         NazevProgramu, Ikona::Stop);
+        return;
+    }
+    const std::optional<QByteArray> pdf = m_web.PdfStranky();
+    if (!pdf) {
+        m_obsluha.Zprava(QStringLiteral("Etikety se nepodařilo převést do PDF."), NazevProgramu,
+                         Ikona::Stop);
+        return;
+    }
+    const QFileInfo cil(cesta);
+    const VysledekSouboru zapis =
+        ZapisSoubor(ProgramFolder(cil.absolutePath()), cil.fileName(), *pdf);
+    if (!zapis)
+        m_obsluha.Zprava(QStringLiteral("PDF se nepodařilo uložit do „") + cesta +
+                             QStringLiteral("“.\r\n(") + zapis.duvod() + u')',
+                         NazevProgramu, Ikona::Stop);
+    m_web.Zaostri();
 }
 
 void HlavniOkno::UkazSlozkuProgramu()

@@ -26,6 +26,11 @@
 struct SluzbyPlochy {
     std::function<void(const QString& cilOdkazu)> otevriOdkaz = [](const QString&) {};
     std::function<void(const QString& slozka)> ukazSlozku = [](const QString&) {};
+    /// The save dialog for a PDF, offering the suggested file name; the chosen absolute path,
+    /// or "" when the operator cancels.
+    std::function<QString(const QString& navrh)> zvolSouborPdf = [](const QString&) {
+        return QString();
+    };
     /// The name of the print system's default printer, "" when there is none.
     std::function<QString()> vychoziTiskarna = [] { return QString(); };
 };
@@ -81,6 +86,10 @@ public:
     void Napoveda();
     /// "Přiblížit" / "Oddálit": zoom of the preview.
     void Priblizeni();
+    /// "Uložit PDF…" (Ctrl+S) in the preview: the print page as the PDF printing would send, to
+    /// a file the operator chooses. Registers nothing and is no print: no confirmation
+    /// follows and the preview stays. A failure is told to the operator with its reason.
+    void UlozitPdf();
     /// "Webové stránky" (F9).
     void WeboveStranky();
     /// "Editor databáze" (F4): brings an open editor forward; otherwise, behind the database

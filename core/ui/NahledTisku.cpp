@@ -20,6 +20,9 @@ NahledTisku::NahledTisku(Prohlizec& webTisk, QObject* rodic) : QObject(rodic), m
     T(TlacitkoOkna::Obnovit).popisek = QStringLiteral("Obnovit");
     T(TlacitkoOkna::EditorDatabaze).popisek = QStringLiteral("Editor databáze");
     T(TlacitkoOkna::VysvetleniPoctu).popisek = QStringLiteral("?");
+    // Only a shown print page can be saved.
+    T(TlacitkoOkna::UlozitPdf).popisek = QStringLiteral("Uložit PDF…");
+    T(TlacitkoOkna::UlozitPdf).povoleno = false;
 }
 
 void NahledTisku::NastavPovoleni(std::initializer_list<TlacitkoOkna> tlacitka, bool povoleno)
@@ -47,6 +50,7 @@ void NahledTisku::ResetFormulare(const QString& stranka)
                     TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
                     TlacitkoOkna::VysvetleniPoctu},
                    true);
+    T(TlacitkoOkna::UlozitPdf).povoleno = false;
     T(TlacitkoOkna::Priblizeni).popisek = priblizit;
     m_formularPovolen = true;
     emit Zmeneno();
@@ -60,6 +64,7 @@ void NahledTisku::ZacniSkladani()
                     TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
                     TlacitkoOkna::VysvetleniPoctu},
                    false);
+    T(TlacitkoOkna::UlozitPdf).povoleno = false;
     T(TlacitkoOkna::Hlavni).popisek = QStringLiteral("Připravuji etikety…");
     m_formularPovolen = false;
     emit Zmeneno();
@@ -69,7 +74,9 @@ void NahledTisku::UkazTiskovouStranku(const QString& cestaStranky, bool ptatSeNa
 {
     m_stav = StavNahledu::Nahled;
     m_sDialogem = ptatSeNaTiskarnu;
-    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni}, true);
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni,
+                    TlacitkoOkna::UlozitPdf},
+                   true);
     NastavPovoleni({TlacitkoOkna::Skrtnout, TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv}, false);
     T(TlacitkoOkna::Hlavni).popisek =
         ptatSeNaTiskarnu ? QStringLiteral("Vytisknout…") : QStringLiteral("Vytisknout");
@@ -84,7 +91,7 @@ VysledekTiskuStranky NahledTisku::Vytiskni()
     NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Skrtnout, TlacitkoOkna::Storno,
                     TlacitkoOkna::Aktualni, TlacitkoOkna::Archiv, TlacitkoOkna::Priblizeni,
                     TlacitkoOkna::Obnovit, TlacitkoOkna::EditorDatabaze,
-                    TlacitkoOkna::VysvetleniPoctu},
+                    TlacitkoOkna::VysvetleniPoctu, TlacitkoOkna::UlozitPdf},
                    false);
     const QString popisek = T(TlacitkoOkna::Hlavni).popisek;
     T(TlacitkoOkna::Hlavni).popisek = QStringLiteral("Tisknu…");
@@ -105,7 +112,9 @@ VysledekTiskuStranky NahledTisku::Vytiskni()
 void NahledTisku::VratDoNahledu()
 {
     m_stav = StavNahledu::Nahled;
-    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni}, true);
+    NastavPovoleni({TlacitkoOkna::Hlavni, TlacitkoOkna::Storno, TlacitkoOkna::Priblizeni,
+                    TlacitkoOkna::UlozitPdf},
+                   true);
     T(TlacitkoOkna::Hlavni).popisek =
         m_sDialogem ? QStringLiteral("Vytisknout…") : QStringLiteral("Vytisknout");
     emit Zmeneno();

@@ -30,17 +30,18 @@ enum class StavNahledu {
 /// The buttons of the main window. A value is the number N of the widget's object name
 /// "CommandN", which the window and its tests find the widgets by.
 enum class TlacitkoOkna {
-    Hlavni = 1,          ///< "Připravit etikety", in the preview "Vytisknout"
-    Skrtnout = 2,        ///< "Škrtnout"
-    Storno = 3,          ///< "Storno"
-    Aktualni = 4,        ///< "Aktuální"
-    Archiv = 5,          ///< "Archiv"
-    Napoveda = 6,        ///< "Nápověda"
-    Priblizeni = 7,      ///< "Přiblížit" / "Oddálit"
-    WeboveStranky = 8,   ///< "Webové stránky"
-    Obnovit = 9,         ///< "Obnovit": the batch from today
-    EditorDatabaze = 10, ///< "Editor databáze"
-    VysvetleniPoctu = 11 ///< "?": what the two counts mean
+    Hlavni = 1,           ///< "Připravit etikety", in the preview "Vytisknout"
+    Skrtnout = 2,         ///< "Škrtnout"
+    Storno = 3,           ///< "Storno"
+    Aktualni = 4,         ///< "Aktuální"
+    Archiv = 5,           ///< "Archiv"
+    Napoveda = 6,         ///< "Nápověda"
+    Priblizeni = 7,       ///< "Přiblížit" / "Oddálit"
+    WeboveStranky = 8,    ///< "Webové stránky"
+    Obnovit = 9,          ///< "Obnovit": the batch from today
+    EditorDatabaze = 10,  ///< "Editor databáze"
+    VysvetleniPoctu = 11, ///< "?": what the two counts mean
+    UlozitPdf = 12        ///< "Uložit PDF…": the print page as the PDF printing sends
 };
 
 /// One button as the window shows it.
@@ -122,7 +123,7 @@ private:
 
     Prohlizec& m_web;
     StavNahledu m_stav = StavNahledu::Priprava;
-    std::array<StavTlacitka, 12> m_tlacitka;
+    std::array<StavTlacitka, 13> m_tlacitka;
     bool m_formularPovolen = true;
     bool m_editorOtevren = false;
     bool m_sDialogem = false;

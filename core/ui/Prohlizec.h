@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 // The embedded browser as the calling code needs it: the main window's preview (label pages,
 // the register, the blank page) and the editor window's page. Everything the program asks of
@@ -24,9 +26,10 @@ struct VysledekTiskuStranky {
         ZadnaTiskarna, ///< no printer to print on; the operator was told
         Selhalo,       ///< the page could not be rendered or the job failed; the operator was told
     } stav = Stav::Selhalo;
-    QString tiskarna; ///< the print queue's name, where one was chosen
-    int uloha = 0;    ///< the print system's job number, 0 when no job was created
-    QString popis;    ///< why it failed, as the operator was told it
+    QString tiskarna;  ///< the print queue's name, where one was chosen
+    int uloha = 0;     ///< the print system's job number, 0 when no job was created
+    QString popis;     ///< why it failed, as the operator was told it
+    int rozliseni = 0; ///< dpi the pages were composed for; 0 when none were rendered
 
     /// True when the pages went to a printer.
     bool ok() const { return stav == Stav::Vytisknuto || stav == Stav::Odeslano; }
@@ -55,6 +58,11 @@ public:
     /// reports the job done; without it, straight to the default printer. Every failure has
     /// been shown to the operator when this returns; no header or footer lines are added.
     virtual VysledekTiskuStranky Vytiskni(bool sDialogem) = 0;
+
+    /// The current page rendered exactly as printing sends it: the vector PDF, A5 pages without
+    /// header or footer, its barcodes on the dots of a PDF (RozliseniBezTiskarny); nothing
+    /// when the page cannot be rendered.
+    virtual std::optional<QByteArray> PdfStranky() = 0;
 
     /// Runs a script text in the current page; its result is dropped.
     virtual void SpustSkript(const QString& js) = 0;

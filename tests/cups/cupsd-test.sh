@@ -5,7 +5,12 @@
 #   <folder>/tiskarna   a raw queue "vardek", the default, that writes each job into
 #                       <folder>/tiskarna/vystup/uloha-<job id>, exactly as it was sent,
 #                       and the job's copies and options into uloha-<job id>.volby;
-#                       and a queue "vardek-vadna" whose device is missing, so its jobs abort
+#                       and a queue "vardek-vadna" whose device is missing, so its jobs abort;
+#                       queues "vardek-203", "vardek-300" and "vardek-600" whose PPDs give
+#                       that default resolution and take PDF as it is (the file is the PDF
+#                       sent), and "vardek-rastr" at 203 dpi whose PPD takes CUPS raster, so
+#                       each job goes through cups-filters' rasteriser and the file is the
+#                       raster a printer would get
 #   <folder>/prazdny    a print system with no printer at all
 # Tests reach them with CUPS_SERVER=<folder>/<name>/cups.sock.
 #
@@ -123,6 +128,67 @@ KONEC
     return 1
 }
 
+# ppd <dpi> <format the printer takes>: a PPD of an A5 label printer at that resolution.
+ppd() {
+    cat <<KONEC
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VARDEK$1.PPD"
+*Manufacturer: "Vardek"
+*Product: "(Vardek test)"
+*ModelName: "Vardek $1 dpi"
+*ShortNickName: "Vardek $1 dpi"
+*NickName: "Vardek $1 dpi"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsVersion: 2.4
+*cupsFilter: "$2 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A5
+*PageSize A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A5
+*PageRegion A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A5
+*ImageableArea A5/A5: "0 0 420 595"
+*DefaultPaperDimension: A5
+*PaperDimension A5/A5: "420 595"
+*OpenUI *Resolution/Resolution: PickOne
+*OrderDependency: 10 AnySetup *Resolution
+*DefaultResolution: $1dpi
+*Resolution $1dpi/$1 dpi: "<</HWResolution[$1 $1]>>setpagedevice"
+*CloseUI: *Resolution
+*OpenUI *ColorModel/Color Mode: PickOne
+*OrderDependency: 10 AnySetup *ColorModel
+*DefaultColorModel: Gray
+*ColorModel Gray/Grayscale: "<</cupsColorSpace 18/cupsBitsPerColor 8/cupsColorOrder 0/cupsCompression 0>>setpagedevice"
+*CloseUI: *ColorModel
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+KONEC
+}
+
+# fronta <name> <dpi> <format>: a queue with such a PPD that writes each job into the output.
+fronta() {
+    ppd "$2" "$3" >"$slozka/tiskarna/ppd-$1"
+    "$LPADMIN" -h "$slozka/tiskarna/cups.sock" -p "$1" -E \
+        -v "vardek-soubor:$slozka/tiskarna/vystup" -P "$slozka/tiskarna/ppd-$1" 2>&1 |
+        grep -v -i 'deprecated' >&2 || true
+}
+
 case "$prikaz" in
 start)
     zastav
@@ -138,6 +204,10 @@ start)
     "$LPADMIN" -h "$slozka/tiskarna/cups.sock" -p vardek-vadna -E \
         -v "vardek-soubor:$slozka/tiskarna/neni" -o printer-error-policy=abort-job 2>&1 |
         grep -v -i 'deprecated' >&2 || true
+    fronta vardek-203 203 application/pdf
+    fronta vardek-300 300 application/pdf
+    fronta vardek-600 600 application/pdf
+    fronta vardek-rastr 203 application/vnd.cups-raster
     echo "CUPS_SERVER=$slozka/tiskarna/cups.sock"
     ;;
 stop)

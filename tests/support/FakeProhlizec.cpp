@@ -61,6 +61,12 @@ VysledekTiskuStranky FakeProhlizec::Vytiskni(bool sDialogem)
     return m_tisk;
 }
 
+std::optional<QByteArray> FakeProhlizec::PdfStranky()
+{
+    Zaznamenej(QStringLiteral("PdfStranky"));
+    return m_pdf;
+}
+
 void FakeProhlizec::SpustSkript(const QString& js)
 {
     Zaznamenej(QStringLiteral("SpustSkript"), {js});

@@ -36,6 +36,8 @@ public:
 
     /// What Vytiskni returns (by default the job went to the queue "vardek").
     void nastavVysledekTisku(const VysledekTiskuStranky& vysledek) { m_tisk = vysledek; }
+    /// What PdfStranky returns (by default a small PDF text).
+    void nastavPdf(std::optional<QByteArray> pdf) { m_pdf = std::move(pdf); }
     /// What a page function or script answers; unanswered calls get an invalid value.
     void nastavOdpoved(const QString& funkceNeboSkript, const QVariant& odpoved);
     /// The host objects lent to the page, by name.
@@ -49,6 +51,7 @@ public:
     void OtevriText(const QString& aboutText) override;
     void Zapis(const QString& html) override;
     VysledekTiskuStranky Vytiskni(bool sDialogem) override;
+    std::optional<QByteArray> PdfStranky() override;
     void SpustSkript(const QString& js) override;
     void Vyhodnot(const QString& js, std::function<void(const QVariant&)> hotovo) override;
     void ZavolejFunkci(const QString& funkce, const QVariantList& argumenty,
@@ -72,6 +75,7 @@ private:
     QString m_umisteni;
     VysledekTiskuStranky m_tisk{
         VysledekTiskuStranky::Stav::Odeslano, QStringLiteral("vardek"), 1, {}};
+    std::optional<QByteArray> m_pdf = QByteArray("%PDF-1.4\n%zkusebni stranka\n%%EOF\n");
     QHash<QString, QVariant> m_odpovedi;
     QHash<QString, QObject*> m_hostitele;
     QHash<QString, QString> m_styl;

@@ -8,6 +8,9 @@
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
+#include <cups/raster.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -67,14 +70,14 @@ Obraz NactiPgm(const QString& soubor)
 constexpr int UsekuObsahu = 8;
 
 // How a symbol lies on the page: its text and its size, measured along the rows ZXing read.
-RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od);
+RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od, double mmNaBod);
 
 // One page: each horizontal band of content is read on its own, as a scanner aims at one
 // symbol at a time (ZXing 1.4 cannot gather several one-dimensional symbols of a page: it
 // asserts). Bands are parted by rows that cross only a few stretches of ink, so the vertical
 // lines of a label's frame, which run through every row beside the barcodes, do not join the
 // barcodes into one band. Bands that hold no barcode, such as lines of text, give nothing.
-QList<RozmerKodu> CtiObraz(const Obraz& obraz)
+QList<RozmerKodu> CtiObraz(const Obraz& obraz, double mmNaBod)
 {
     const auto* pixely = reinterpret_cast<const uint8_t*>(obraz.pixely.constData());
     const auto maInkoust = [&](int y) {
@@ -119,7 +122,7 @@ QList<RozmerKodu> CtiObraz(const Obraz& obraz)
             {pixely + qsizetype(od) * obraz.sirka, obraz.sirka, vyska, ZXing::ImageFormat::Lum},
             hints);
         if (r.isValid())
-            kody << Zmer(obraz, r, od);
+            kody << Zmer(obraz, r, od, mmNaBod);
     }
     return kody;
 }
@@ -129,7 +132,7 @@ constexpr double MmNaBodKodu = 25.4 / DpiKodu;
 // A quiet zone is looked for only this far: more than any requirement asks.
 constexpr double NejvicKlidu = 20;
 
-RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od)
+RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od, double mmNaBod)
 {
     RozmerKodu kod;
     kod.text = QString::fromStdString(r.symbologyIdentifier()) + QString::fromStdString(r.text());
@@ -168,8 +171,18 @@ RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od)
     if (useky < 13 || (useky - 7) % 6 != 0)
         return kod;
     kod.moduly = 11 * ((useky - 7) / 6) + 13;
+    kod.zacatek = x0;
+    int prvek = 1;
+    for (int x = x0 + 1; x <= x1 + 1; ++x) {
+        if (x <= x1 && tmavy(x, y) == tmavy(x - 1, y)) {
+            ++prvek;
+        } else {
+            kod.prvky << prvek;
+            prvek = 1;
+        }
+    }
     const double modulBodu = double(x1 + 1 - x0) / kod.moduly;
-    kod.modul = modulBodu * MmNaBodKodu;
+    kod.modul = modulBodu * mmNaBod;
 
     // The bars run up and down as far as rows repeat the measured row's pattern.
     const auto jakoRadek = [&](int y2) {
@@ -185,7 +198,7 @@ RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od)
         --nahore;
     while (jakoRadek(dole + 1))
         ++dole;
-    kod.vyska = (dole + 1 - nahore) * MmNaBodKodu;
+    kod.vyska = (dole + 1 - nahore) * mmNaBod;
 
     // The quiet zones must be light along the whole height of the bars.
     const int nejvic = int(NejvicKlidu * modulBodu);
@@ -210,13 +223,16 @@ RozmerKodu Zmer(const Obraz& obraz, const ZXing::Result& r, int od)
 }
 
 // The pages of a PDF as greyscale images at a resolution; nothing when they cannot be made.
-std::optional<QList<Obraz>> Rastr(const QString& pdf, int dpi, QString& chyba)
+std::optional<QList<Obraz>> Rastr(const QString& pdf, int dpi, QString& chyba,
+                                  bool bezVyhlazeni = false)
 {
     QTemporaryDir slozka;
-    if (!Spust(QStringLiteral(PDFTOPPM_EXECUTABLE),
-               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf,
-                slozka.filePath(QStringLiteral("strana"))},
-               chyba))
+    QStringList argumenty{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray")};
+    if (bezVyhlazeni)
+        argumenty << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
+                  << QStringLiteral("no");
+    argumenty << pdf << slozka.filePath(QStringLiteral("strana"));
+    if (!Spust(QStringLiteral(PDFTOPPM_EXECUTABLE), argumenty, chyba))
         return std::nullopt;
     // pdftoppm numbers the pages with as many digits as the last one needs.
     QStringList soubory = QDir(slozka.path()).entryList({QStringLiteral("strana-*.pgm")});
@@ -311,7 +327,7 @@ QList<QStringList> DekodujStranky(const QString& pdf)
     QList<QStringList> stranky;
     for (const Obraz& obraz : *obrazy) {
         QStringList texty;
-        for (const RozmerKodu& kod : CtiObraz(obraz))
+        for (const RozmerKodu& kod : CtiObraz(obraz, MmNaBodKodu))
             texty << kod.text;
         stranky << texty;
     }
@@ -326,8 +342,65 @@ std::optional<QList<QList<RozmerKodu>>> RozmeryKodu(const QString& pdf)
         return std::nullopt;
     QList<QList<RozmerKodu>> stranky;
     for (const Obraz& obraz : *obrazy)
-        stranky << CtiObraz(obraz);
+        stranky << CtiObraz(obraz, MmNaBodKodu);
     return stranky;
+}
+
+std::optional<QList<QList<RozmerKodu>>> RozmeryKoduPriRozliseni(const QString& pdf, int dpi)
+{
+    QString chyba;
+    const std::optional<QList<Obraz>> obrazy = Rastr(pdf, dpi, chyba, true);
+    if (!obrazy)
+        return std::nullopt;
+    QList<QList<RozmerKodu>> stranky;
+    for (const Obraz& obraz : *obrazy)
+        stranky << CtiObraz(obraz, 25.4 / dpi);
+    return stranky;
+}
+
+RastrKodu RozmeryKoduRastru(const QString& rastr)
+{
+    RastrKodu vysledek;
+    const int fd = ::open(QFile::encodeName(rastr).constData(), O_RDONLY);
+    if (fd < 0) {
+        vysledek.chyba = rastr + QStringLiteral(" cannot be opened");
+        return vysledek;
+    }
+    cups_raster_t* cteni = cupsRasterOpen(fd, CUPS_RASTER_READ);
+    QList<QList<RozmerKodu>> stranky;
+    cups_page_header2_t hlavicka;
+    while (cteni && cupsRasterReadHeader2(cteni, &hlavicka)) {
+        if (hlavicka.cupsBitsPerPixel != 8 || hlavicka.cupsBytesPerLine != hlavicka.cupsWidth) {
+            vysledek.chyba = QStringLiteral("not an 8-bit greyscale raster: %1 bits a pixel")
+                                 .arg(hlavicka.cupsBitsPerPixel);
+            break;
+        }
+        vysledek.dpi = int(hlavicka.HWResolution[0]);
+        Obraz obraz{int(hlavicka.cupsWidth), int(hlavicka.cupsHeight), {}};
+        obraz.pixely.resize(qsizetype(hlavicka.cupsBytesPerLine) * hlavicka.cupsHeight);
+        auto* radek = reinterpret_cast<unsigned char*>(obraz.pixely.data());
+        bool cele = true;
+        for (unsigned y = 0; y < hlavicka.cupsHeight && cele; ++y)
+            cele = cupsRasterReadPixels(cteni, radek + qsizetype(y) * hlavicka.cupsBytesPerLine,
+                                        hlavicka.cupsBytesPerLine) == hlavicka.cupsBytesPerLine;
+        if (!cele) {
+            vysledek.chyba = QStringLiteral("the raster ends inside a page");
+            break;
+        }
+        // Black is 0 in a white-based colour space (sGray, sw), 255 in a black-based one (K).
+        if (hlavicka.cupsColorSpace == CUPS_CSPACE_K)
+            for (char& p : obraz.pixely)
+                p = char(255 - uchar(p));
+        stranky << CtiObraz(obraz, 25.4 / vysledek.dpi);
+    }
+    if (cteni)
+        cupsRasterClose(cteni);
+    ::close(fd);
+    if (vysledek.chyba.isEmpty() && stranky.isEmpty())
+        vysledek.chyba = rastr + QStringLiteral(" holds no raster page");
+    if (vysledek.chyba.isEmpty())
+        vysledek.stranky = stranky;
+    return vysledek;
 }
 
 std::optional<QList<QRectF>> ObsahStranek(const QString& pdf)

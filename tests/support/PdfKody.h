@@ -38,11 +38,29 @@ struct RozmerKodu {
     double vyska = 0;      ///< bar height in millimetres
     double klidVlevo = 0;  ///< clear light space before the first bar, in modules (at most 20)
     double klidVpravo = 0; ///< clear light space after the last bar, in modules (at most 20)
+    int zacatek = 0;       ///< the column of the start bar's first dot, from the page's left edge
+    QList<int> prvky;      ///< every bar and space from the start bar to the end of the stop
+                           ///< pattern, in dots of the rendering, along the row ZXing read
 };
 
 /// The printed sizes of the barcodes on every page, in the order of DekodujStranky; nothing when
 /// the pages cannot be rasterised.
 std::optional<QList<QList<RozmerKodu>>> RozmeryKodu(const QString& pdf);
+
+/// The same at a printer's resolution, rendered as its raster filter renders a PDF: poppler
+/// without anti-aliasing (pdftoppm -r dpi -aa no -aaVector no), each dot black or white;
+/// nothing when the pages cannot be rasterised.
+std::optional<QList<QList<RozmerKodu>>> RozmeryKoduPriRozliseni(const QString& pdf, int dpi);
+
+/// A CUPS raster (what a raster printer's filter chain hands the printer), read with libcups'
+/// raster API: its pages' barcodes as RozmeryKodu gives them, and the raster's horizontal
+/// resolution; nothing with the reason when it is not an 8-bit greyscale raster.
+struct RastrKodu {
+    std::optional<QList<QList<RozmerKodu>>> stranky;
+    int dpi = 0;
+    QString chyba;
+};
+RastrKodu RozmeryKoduRastru(const QString& rastr);
 
 /// Where each page carries print: the bounding box of everything not white, in millimetres from
 /// the page's top left corner (an empty rectangle for a blank page); nothing when the PDF cannot

@@ -1,7 +1,13 @@
 #include "StrankaEtiket.h"
 
+#include "AutomatickaObsluha.h"
+#include "VzorovaDatabaze.h"
 #include "label/Gs1.h"
 #include "label/Preved.h"
+#include "label/Tisk.h"
+#include "label/TiskovaStranka.h"
+
+#include <QFile>
 
 #include <QDate>
 
@@ -45,4 +51,31 @@ QString ZapisStrankuEtiket(const TestFolder& slozka, const QList<QStringList>& s
     }
     slozka.write(QStringLiteral("Uloziste/proTisk.html"), html);
     return slozka.path(QStringLiteral("Uloziste/proTisk.html"));
+}
+
+QString ZapisUlohuEtiket(const TestFolder& slozka)
+{
+    slozka.mkdir(QStringLiteral("Uloziste/Kody"));
+    QFile::copy(QStringLiteral(VARDEK_DEMO "/Uloziste/logo.jpg"),
+                slozka.path(QStringLiteral("Uloziste/logo.jpg")));
+    Databaze db = VzoroveZaznamy();
+    db.nastaveni.etiketNaPaletu = 1;
+    UdajeFormulare f;
+    f.vyrobek = VzorovyVyrobek::Eidam;
+    f.odberatel = VzorovyOdberatel::Coop;
+    f.textVyrobku = db.vyrobky[f.vyrobek].nazev;
+    f.pocetOJ = QStringLiteral("120");
+    f.sarze = QStringLiteral("A12");
+    f.objednavka = QStringLiteral("OBJ-7");
+    f.dodaciList = QStringLiteral("DL 15");
+    f.dnyDodani = QStringLiteral("2");
+    f.dnyVyroby = QStringLiteral("0");
+    f.popisekData = QStringLiteral("Datum výroby:");
+    AutomatickaObsluha obsluha;
+    const ProgramFolder program = slozka.folder();
+    const VysledekTisku vysledek =
+        Tisk(KontextTisku{program, obsluha, db, 41, QDate(2026, 12, 5)}, f, 120);
+    if (vysledek.konec != VysledekTisku::Konec::Hotovo)
+        return {};
+    return program.cesta(CestaTiskoveStranky);
 }

@@ -22,3 +22,8 @@ QStringList DataEtikety(int poradi);
 /// page per list of data strings; returns the page's absolute path, "" when a bitmap could
 /// not be written.
 QString ZapisStrankuEtiket(const TestFolder& slozka, const QList<QStringList>& stranky);
+
+/// The print page of a real label job, composed by Tisk from the built-in templates: the sample
+/// product Eidam for the customer Coop, 120 trade units, three logistic units (serials 41–43)
+/// with the sample logo; returns the page's absolute path, "" when the job did not complete.
+QString ZapisUlohuEtiket(const TestFolder& slozka);

@@ -9,6 +9,7 @@
 #include "VzorovaDatabaze.h"
 #include "app/ui/ProhlizecWebEngine.h"
 #include "common/Jazyky.h"
+#include "label/Code128.h"
 #include "label/Gs1.h"
 #include "label/TiskovaStranka.h"
 
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <numeric>
 
 // A warehouse's check of whole label jobs: the job composes the labels as the prepare button
 // starts it, the preview shows the print page, printing sends it without a dialog to a real
@@ -79,6 +82,46 @@ void UschovejPdf(const QString& soubor)
     QFile::copy(soubor, cil);
 }
 
+// The bars and spaces of a symbol of that data, in modules, from the start bar to the end of the
+// stop pattern.
+QList<int> PrvkyVModulech(const QString& data)
+{
+    const QByteArray moduly = ZakodujGs1128(data).moduly();
+    QList<int> prvky;
+    for (qsizetype i = 0; i < moduly.size(); ++i) {
+        if (i > 0 && moduly[i] == moduly[i - 1])
+            ++prvky.last();
+        else
+            prvky << 1;
+    }
+    return prvky;
+}
+
+// A job of the sample database as the prepare button composes it, written as the print page
+// of the folder; no question is asked of the operator.
+void SlozUlohu(const ProgramFolder& program, int vyrobek, int odberatel, const QString& sarze,
+               int obchodniJednotky)
+{
+    Databaze db = VzoroveZaznamy();
+    db.nastaveni.etiketNaPaletu = 1;
+    UdajeFormulare f;
+    f.vyrobek = vyrobek;
+    f.odberatel = odberatel;
+    f.textVyrobku = db.vyrobky[vyrobek].nazev;
+    f.pocetOJ = QString::number(obchodniJednotky);
+    f.sarze = sarze;
+    f.objednavka = QStringLiteral("OBJ-7");
+    f.dodaciList = QStringLiteral("DL 15");
+    f.dnyDodani = QStringLiteral("2");
+    f.dnyVyroby = QStringLiteral("0");
+    f.popisekData = QStringLiteral("Datum výroby:");
+    ScriptedObsluha obsluha;
+    const VysledekTisku vysledek =
+        Tisk(KontextTisku{program, obsluha, db, PrvniPoradi, dnes}, f, obchodniJednotky);
+    QCOMPARE(vysledek.konec, VysledekTisku::Konec::Hotovo);
+    QVERIFY(obsluha.allAnswered());
+}
+
 } // namespace
 
 class TestEtikety : public QObject {
@@ -90,6 +133,10 @@ private slots:
 
     void printedLabelsScanAsTheirUnits_data();
     void printedLabelsScanAsTheirUnits();
+
+    void barcodesLieOnThePrinterDots_data();
+    void barcodesLieOnThePrinterDots();
+    void savedPdfIsWhatPrintingSends();
 };
 
 void TestEtikety::initTestCase()
@@ -299,6 +346,220 @@ void TestEtikety::printedLabelsScanAsTheirUnits()
                                 .arg(obsah.right())
                                 .arg(obsah.bottom())));
     }
+}
+
+void TestEtikety::barcodesLieOnThePrinterDots_data()
+{
+    QTest::addColumn<QString>("fronta"); // the default printer of the job
+    QTest::addColumn<int>("dpi");        // its resolution, as its PPD declares it
+    QTest::addColumn<bool>("rastr");     // the queue's filters make CUPS raster of it
+    QTest::addColumn<int>("vyrobek");
+    QTest::addColumn<int>("odberatel");
+    QTest::addColumn<QString>("sarze");
+    QTest::addColumn<int>("obchodniJednotky");
+    QTest::addColumn<QList<QStringList>>("kody"); // each unit's element strings, top to bottom
+    QTest::addColumn<int>("tecek");               // dots a module of the symbols
+    QTest::addColumn<int>("tecekDlouheho");       // of a symbol too wide for those with its
+                                                  // quiet zones (over 250 modules)
+
+    const QString eidam40 = QStringLiteral("02185940012345683740--3302050500");
+    const QString trvanlivost = QStringLiteral("1527020310A12");
+    const QString dlouha = QStringLiteral("1527020310L2026-12-05/AB");
+    const QString ai90 = QStringLiteral("08594001234561");
+    const QList<QStringList> vyrobku{{eidam40, trvanlivost, C2Jednotky(0, ai90)},
+                                     {eidam40, trvanlivost, C2Jednotky(1, ai90)},
+                                     {eidam40, trvanlivost, C2Jednotky(2, ai90)}};
+    const QList<QStringList> dlouhych{{eidam40, dlouha, C2Jednotky(0, ai90)},
+                                      {eidam40, dlouha, C2Jednotky(1, ai90)},
+                                      {eidam40, dlouha, C2Jednotky(2, ai90)}};
+    const QList<QStringList> smesnych{{C2Jednotky(0)}, {C2Jednotky(1)}, {C2Jednotky(2)}};
+    const QString a12 = QStringLiteral("A12");
+    const QString l2026 = QStringLiteral("L2026-12-05/AB");
+
+    struct Fronta {
+        const char* jmeno;
+        int dpi;
+        bool rastr;
+        int tecek;
+        int tecekDlouheho;
+    };
+    // clang-format off
+    const Fronta fronty[] = {
+        {"vardek-203", 203, false, 4, 3},
+        {"vardek-300", 300, false, 6, 5},
+        {"vardek-600", 600, false, 12, 11},
+    };
+    for (const Fronta& q : fronty) {
+        const auto radek = [&](const char* uloha) -> QTestData& { return QTest::addRow("%s, %s", q.jmeno, uloha); };
+        radek("product label")                  << QString::fromLatin1(q.jmeno) << q.dpi << q.rastr << int(Eidam) << int(Coop) << a12 << 120 << vyrobku << q.tecek << q.tecekDlouheho;
+        radek("longest batch")                  << QString::fromLatin1(q.jmeno) << q.dpi << q.rastr << int(EidamPlatky) << int(Druzstvo) << l2026 << 120 << dlouhych << q.tecek << q.tecekDlouheho;
+        radek("mixed unit")                     << QString::fromLatin1(q.jmeno) << q.dpi << q.rastr << int(Smesna) << int(Coop) << a12 << 3 << smesnych << q.tecek << q.tecekDlouheho;
+        radek("old label type, longest batch")  << QString::fromLatin1(q.jmeno) << q.dpi << q.rastr << int(Eidam) << int(Jednota) << l2026 << 120 << dlouhych << q.tecek << q.tecekDlouheho;
+        radek("old label type, mixed unit")     << QString::fromLatin1(q.jmeno) << q.dpi << q.rastr << int(Smesna) << int(Jednota) << a12 << 3 << smesnych << q.tecek << q.tecekDlouheho;
+    }
+    QTest::newRow("raster printer at 203 dpi, product label") << "vardek-rastr" << 203 << true << int(Eidam) << int(Coop) << a12 << 120 << vyrobku << 4 << 3;
+    QTest::newRow("raster printer at 203 dpi, old label type, longest batch") << "vardek-rastr" << 203 << true << int(Eidam) << int(Jednota) << l2026 << 120 << dlouhych << 4 << 3;
+    // clang-format on
+}
+
+void TestEtikety::barcodesLieOnThePrinterDots()
+{
+    QFETCH(QString, fronta);
+    QFETCH(int, dpi);
+    QFETCH(bool, rastr);
+    QFETCH(int, vyrobek);
+    QFETCH(int, odberatel);
+    QFETCH(QString, sarze);
+    QFETCH(int, obchodniJednotky);
+    QFETCH(QList<QStringList>, kody);
+    QFETCH(int, tecek);
+    QFETCH(int, tecekDlouheho);
+
+    TestFolder slozka;
+    slozka.mkdir(QStringLiteral("Uloziste/Kody"));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
+    const ProgramFolder program = slozka.folder();
+    SlozUlohu(program, vyrobek, odberatel, sarze, obchodniJednotky);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The print button with the queue as the default printer.
+    qputenv("LPDEST", fronta.toUtf8());
+    ScriptedObsluha obsluha;
+    ProhlizecWebEngine prohlizec(obsluha);
+    QSignalSpy nacteno(&prohlizec, &Prohlizec::NacteniDokonceno);
+    prohlizec.Otevri(program.cesta(CestaTiskoveStranky));
+    QVERIFY(nacteno.wait(Limit));
+    const VysledekTiskuStranky tisk = prohlizec.Vytiskni(false);
+    qunsetenv("LPDEST");
+    QCOMPARE(tisk.stav, VysledekTiskuStranky::Stav::Odeslano);
+    QCOMPARE(tisk.tiskarna, fronta);
+    QCOMPARE(tisk.rozliseni, dpi);
+
+    const std::optional<QByteArray> vytisk = cups_test::Uloha(tisk.uloha, 120000);
+    QVERIFY2(vytisk, "the queue gave no output");
+    slozka.writeBytes(QStringLiteral("vytisk"), *vytisk);
+    const QString soubor = slozka.path(QStringLiteral("vytisk"));
+    std::optional<QList<QList<RozmerKodu>>> stranky;
+    if (rastr) {
+        QVERIFY2(vytisk->startsWith("3SaR") || vytisk->startsWith("RaS3"),
+                 "the queue's filters made no CUPS raster");
+        const RastrKodu precteny = RozmeryKoduRastru(soubor);
+        QVERIFY2(precteny.stranky, qPrintable(precteny.chyba));
+        QCOMPARE(precteny.dpi, dpi);
+        stranky = precteny.stranky;
+    } else {
+        QVERIFY2(vytisk->startsWith("%PDF"), "the queue did not keep the PDF");
+        UschovejPdf(soubor);
+        stranky = RozmeryKoduPriRozliseni(soubor, dpi);
+    }
+    QVERIFY(stranky);
+    QCOMPARE(stranky->size(), kody.size());
+
+    for (qsizetype s = 0; s < kody.size(); ++s) {
+        const QList<RozmerKodu>& zmerene = stranky->at(s);
+        QCOMPARE(zmerene.size(), kody[s].size());
+        for (qsizetype k = 0; k < zmerene.size(); ++k) {
+            const RozmerKodu& kod = zmerene[k];
+            const QString& data = kody[s][k];
+            QCOMPARE(kod.text, CteniGs1(data));
+            const QList<int> moduly = PrvkyVModulech(data);
+            const int sirka = ZakodujGs1128(data).sirka();
+            const int d = sirka > NejvicModuluPlneSirky ? tecekDlouheho : tecek;
+            QList<int> ocekavane;
+            for (const int m : moduly)
+                ocekavane << m * d;
+            const QString popis = QStringLiteral("page %1, %2 at %3 dpi: %4 modules of %5 dots, "
+                                                 "quiet zones %6 and %7 modules, bars %8 mm")
+                                      .arg(s + 1)
+                                      .arg(data)
+                                      .arg(dpi)
+                                      .arg(sirka)
+                                      .arg(d)
+                                      .arg(kod.klidVlevo)
+                                      .arg(kod.klidVpravo)
+                                      .arg(kod.vyska);
+            if (qEnvironmentVariableIsSet("VARDEK_ETIKETY_PDF")) {
+                // How far the worst element is from its share of the symbol's width.
+                const double modulBodu =
+                    double(std::accumulate(kod.prvky.begin(), kod.prvky.end(), 0)) / sirka;
+                double nejhorsi = 0;
+                for (qsizetype i = 0; i < kod.prvky.size() && i < moduly.size(); ++i)
+                    nejhorsi = std::max(nejhorsi, qAbs(kod.prvky[i] - moduly[i] * modulBodu));
+                qInfo("%s: module %.2f dots, worst element off by %.2f dots, %.0f %% of a module",
+                      qPrintable(popis), modulBodu, nejhorsi, 100 * nejhorsi / modulBodu);
+            }
+            // Every bar and space is its modules times the dots of a module, not a dot more or
+            // less.
+            QVERIFY2(kod.prvky == ocekavane, qPrintable(popis));
+            QVERIFY2(kod.klidVlevo >= NejmensiKlid && kod.klidVpravo >= NejmensiKlid,
+                     qPrintable(popis));
+            QVERIFY2(kod.vyska >= NejmensiVyska, qPrintable(popis));
+            if (sirka <= NejvicModuluPlneSirky)
+                QVERIFY2(d * 25.4 / dpi >= NejmensiModul, qPrintable(popis));
+        }
+    }
+}
+
+void TestEtikety::savedPdfIsWhatPrintingSends()
+{
+    TestFolder slozka;
+    slozka.mkdir(QStringLiteral("Uloziste/Kody"));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VARDEK_LOGO), slozka.path(QStringLiteral("Uloziste/logo.jpg"))));
+    const ProgramFolder program = slozka.folder();
+    SlozUlohu(program, Eidam, Coop, QStringLiteral("A12"), 120);
+    if (QTest::currentTestFailed())
+        return;
+
+    ScriptedObsluha obsluha;
+    ProhlizecWebEngine prohlizec(obsluha);
+    QSignalSpy nacteno(&prohlizec, &Prohlizec::NacteniDokonceno);
+    prohlizec.Otevri(program.cesta(CestaTiskoveStranky));
+    QVERIFY(nacteno.wait(Limit));
+    const std::optional<QByteArray> ulozene = prohlizec.PdfStranky();
+    QVERIFY(ulozene);
+
+    // A 600-dpi printer, the resolution a PDF is composed for, gets the same document.
+    qputenv("LPDEST", "vardek-600");
+    const VysledekTiskuStranky tisk = prohlizec.Vytiskni(false);
+    qunsetenv("LPDEST");
+    QCOMPARE(tisk.stav, VysledekTiskuStranky::Stav::Odeslano);
+    const std::optional<QByteArray> vytisk = cups_test::Uloha(tisk.uloha);
+    QVERIFY2(vytisk, "the queue received no job");
+    // Chromium numbers the images of a second rendering differently, so the two documents
+    // are compared as they print: the same A5 pages with the same text, and every symbol with
+    // the same bars and spaces at the same dots of 600 dpi (12 dots a module).
+    slozka.writeBytes(QStringLiteral("etikety.pdf"), *ulozene);
+    slozka.writeBytes(QStringLiteral("vytisk.pdf"), *vytisk);
+    const QString soubor = slozka.path(QStringLiteral("etikety.pdf"));
+    const QString vytisknuty = slozka.path(QStringLiteral("vytisk.pdf"));
+    QVERIFY(ulozene->startsWith("%PDF"));
+    const PopisPdf popis = PopisDokumentu(soubor);
+    QVERIFY2(popis.ok, qPrintable(popis.chyba));
+    QVERIFY2(VsechnyA5(popis.velikosti, 3), qPrintable(popis.velikosti.join(u',')));
+    QCOMPARE(popis.radky, PopisDokumentu(vytisknuty).radky);
+    QCOMPARE(ObsahStranek(soubor), ObsahStranek(vytisknuty));
+    const auto rozmery = RozmeryKoduPriRozliseni(soubor, 600);
+    const auto rozmeryTisku = RozmeryKoduPriRozliseni(vytisknuty, 600);
+    QVERIFY(rozmery && rozmeryTisku);
+    QCOMPARE(rozmery->size(), 3);
+    for (qsizetype s = 0; s < 3; ++s) {
+        QCOMPARE(rozmery->at(s).size(), 3);
+        QCOMPARE(rozmeryTisku->at(s).size(), 3);
+        for (qsizetype k = 0; k < 3; ++k) {
+            const RozmerKodu& kod = rozmery->at(s)[k];
+            const RozmerKodu& tisteny = rozmeryTisku->at(s)[k];
+            QCOMPARE(kod.text, tisteny.text);
+            QCOMPARE(kod.zacatek, tisteny.zacatek);
+            QCOMPARE(kod.prvky, tisteny.prvky);
+            QCOMPARE(kod.vyska, tisteny.vyska);
+            for (const int prvek : kod.prvky)
+                QVERIFY2(prvek % 12 == 0, qPrintable(kod.text));
+        }
+    }
+    QVERIFY(obsluha.messages().isEmpty());
 }
 
 QTEST_MAIN(TestEtikety)

@@ -34,7 +34,11 @@ struct Beh {
         : okno(
               slozka.folder(), obsluha, web,
               SluzbyPlochy{[this](const QString& c) { otevreno << c; },
-                           [this](const QString& c) { slozky << c; }},
+                           [this](const QString& c) { slozky << c; },
+                           [this](const QString& navrh) {
+                               navrhyPdf << navrh;
+                               return souborPdf;
+                           }},
               [] { return ted; }, QString())
     {
     }
@@ -42,6 +46,8 @@ struct Beh {
     ScriptedObsluha obsluha;
     QStringList otevreno;
     QStringList slozky;
+    QStringList navrhyPdf; // the names the PDF save dialog was opened with
+    QString souborPdf;     // what the operator chooses in it
     HlavniOkno okno;
 
     // The product of the sample database with this name, chosen in the form.
@@ -82,6 +88,9 @@ private slots:
     void countBelowOneIsRefused();
     void keysActOnlyOnEnabledButtons();
     void theLastDialogSurvivesARestart();
+    void savedPdfIsWhatPrintingSendsAndRegistersNothing_data();
+    void savedPdfIsWhatPrintingSendsAndRegistersNothing();
+    void pdfCanBeSavedOnlyFromThePreview();
 };
 
 void TestHlavniOkno::startsWithoutAQuestion()
@@ -263,6 +272,100 @@ void TestHlavniOkno::theLastDialogSurvivesARestart()
     QCOMPARE(beh.okno.formular().pole(Pole::Objednavka).text, QStringLiteral("OBJ-9"));
     QCOMPARE(*beh.okno.obnovenaPoloha(), (ObnovaFormulare::PolohaOkna{1500, 900, 12000, 9000}));
     QCOMPARE(*beh.okno.obnovenyStavOkna(), 2);
+}
+
+void TestHlavniOkno::savedPdfIsWhatPrintingSendsAndRegistersNothing_data()
+{
+    QTest::addColumn<QString>("cil");     // where the operator saves, "" to cancel; %P is the
+                                          // program folder, %V a folder outside it
+    QTest::addColumn<bool>("vykresleno"); // the browser renders the page
+    QTest::addColumn<QString>("zprava");  // what the operator is told; "" nothing
+
+    // clang-format off
+    QTest::newRow("saved outside the program folder") << "%V/etikety.pdf"          << true  << "";
+    QTest::newRow("save dialog cancelled")            << ""                        << true  << "";
+    QTest::newRow("folder is a file")                 << "%V/soubor/etikety.pdf"   << true  << "PDF se nepodařilo uložit do „%V/soubor/etikety.pdf“.\r\n(%V/soubor/etikety.pdf: Not a directory)";
+    QTest::newRow("into the register folder")         << "%P/Evidence/etikety.pdf" << true  << "Do evidence, do její zálohy ani přes soubory databáze se PDF ukládat nesmí.";
+    QTest::newRow("over the products file")           << "%P/vyrobky.txt"          << true  << "Do evidence, do její zálohy ani přes soubory databáze se PDF ukládat nesmí.";
+    QTest::newRow("page cannot be rendered")          << "%V/etikety.pdf"          << false << "Etikety se nepodařilo převést do PDF.";
+    // clang-format on
+}
+
+void TestHlavniOkno::savedPdfIsWhatPrintingSendsAndRegistersNothing()
+{
+    QFETCH(QString, cil);
+    QFETCH(bool, vykresleno);
+    QFETCH(QString, zprava);
+    const TestFolder slozka = Slozka(40);
+    const TestFolder venku;
+    venku.writeBytes(QStringLiteral("soubor"), "obsah");
+    const auto doplnene = [&](QString text) {
+        return text.replace(QStringLiteral("%P"), slozka.root())
+            .replace(QStringLiteral("%V"), venku.root());
+    };
+    cil = doplnene(cil);
+    zprava = doplnene(zprava);
+
+    Beh beh(slozka);
+    beh.okno.Nacti();
+    beh.okno.PripravitNeboTisknout();
+    QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
+    const QByteArray evidence = slozka.readBytes(QStringLiteral("Evidence/evidence.html"));
+    const QByteArray vyrobky = slozka.readBytes(QStringLiteral("vyrobky.txt"));
+    const QByteArray pdf("%PDF-1.7\n% the labels as printing sends them\n%%EOF\n");
+    beh.web.nastavPdf(vykresleno ? std::optional<QByteArray>(pdf) : std::nullopt);
+    beh.souborPdf = cil;
+    if (!zprava.isEmpty())
+        beh.obsluha.expectMessage(zprava, NazevProgramu, Ikona::Stop).answer(Tlacitko::Ok);
+    QSignalSpy potvrzeni(&beh.okno, &HlavniOkno::SpustPotvrzeni);
+    beh.web.zapomen();
+
+    beh.okno.UlozitPdf();
+
+    QVERIFY(beh.obsluha.allAnswered());
+    QCOMPARE(beh.navrhyPdf, QStringList{QStringLiteral("etikety.pdf")});
+    // The file holds exactly the PDF the browser renders for printing, when it was saved.
+    const bool ulozeno = !cil.isEmpty() && zprava.isEmpty();
+    if (ulozeno) {
+        QFile soubor(cil);
+        QVERIFY(soubor.open(QIODevice::ReadOnly));
+        QCOMPARE(soubor.readAll(), pdf);
+    } else if (!cil.endsWith(QStringLiteral("vyrobky.txt"))) {
+        QVERIFY(!cil.isEmpty() ? !QFile::exists(cil) : true);
+    }
+    const bool vykreslovano = !cil.isEmpty() && !zprava.startsWith(QStringLiteral("Do evidence"));
+    QCOMPARE(beh.web.volaniOperace(QStringLiteral("PdfStranky")).size(), vykreslovano ? 1 : 0);
+    // Nothing printed, nothing to confirm, nothing registered: the preview stays as it was.
+    QVERIFY(beh.web.volaniOperace(QStringLiteral("Vytiskni")).isEmpty());
+    QCOMPARE(potvrzeni.size(), 0);
+    QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
+    QCOMPARE(beh.okno.poradoveCislo(), 41);
+    QCOMPARE(slozka.readBytes(QStringLiteral("Evidence/evidence.html")), evidence);
+    QCOMPARE(slozka.readBytes(QStringLiteral("vyrobky.txt")), vyrobky);
+    // The same pages can still be printed.
+    beh.okno.PripravitNeboTisknout();
+    QCOMPARE(potvrzeni.size(), 1);
+}
+
+void TestHlavniOkno::pdfCanBeSavedOnlyFromThePreview()
+{
+    const TestFolder slozka = Slozka(40);
+    const TestFolder venku;
+    Beh beh(slozka);
+    beh.souborPdf = venku.path(QStringLiteral("etikety.pdf"));
+    beh.okno.Nacti();
+    QVERIFY(!beh.okno.nahled().tlacitko(TlacitkoOkna::UlozitPdf).povoleno);
+    beh.okno.UlozitPdf(); // Ctrl+S with the blank page
+    QVERIFY(beh.navrhyPdf.isEmpty());
+
+    beh.okno.PripravitNeboTisknout();
+    QVERIFY(beh.okno.nahled().tlacitko(TlacitkoOkna::UlozitPdf).povoleno);
+    beh.okno.PripravitNeboTisknout(); // printing: the confirmation is pending
+    QVERIFY(!beh.okno.nahled().tlacitko(TlacitkoOkna::UlozitPdf).povoleno);
+    beh.okno.UlozitPdf();
+    QVERIFY(beh.navrhyPdf.isEmpty());
+    QVERIFY(!QFile::exists(beh.souborPdf));
+    QVERIFY(beh.obsluha.allAnswered());
 }
 
 QTEST_GUILESS_MAIN(TestHlavniOkno)

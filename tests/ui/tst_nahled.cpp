@@ -28,6 +28,7 @@ private slots:
     void statesOfTheMainButton();
     void printingGoesOnToTheConfirmation_data();
     void printingGoesOnToTheConfirmation();
+    void pdfCanBeSavedOnlyWhileThePreviewIsShown();
     void zoomTogglesAndLaysOutAgain();
     void loadedRegisterScrollsAndHighlights();
     void layout_data();
@@ -68,6 +69,34 @@ void TestNahled::statesOfTheMainButton()
     QCOMPARE(n.stav(), StavNahledu::Priprava);
     QVERIFY(n.formularPovolen());
     QCOMPARE(Povolena(n).size(), 11);
+}
+
+void TestNahled::pdfCanBeSavedOnlyWhileThePreviewIsShown()
+{
+    FakeProhlizec web;
+    NahledTisku n(web);
+    const auto pdf = [&] { return n.tlacitko(TlacitkoOkna::UlozitPdf); };
+    QCOMPARE(pdf().popisek, QStringLiteral("Uložit PDF…"));
+    QVERIFY(!pdf().povoleno);
+    n.ResetFormulare(PrazdnaStranka);
+    QVERIFY(!pdf().povoleno);
+    n.ZacniSkladani();
+    QVERIFY(!pdf().povoleno);
+    n.UkazTiskovouStranku(QStringLiteral("/p/Uloziste/proTisk.html"), false);
+    QVERIFY(pdf().povoleno);
+    // While printing and until the print is confirmed or refused.
+    n.Vytiskni();
+    QCOMPARE(n.stav(), StavNahledu::Tisk);
+    QVERIFY(!pdf().povoleno);
+    n.VratDoNahledu();
+    QVERIFY(pdf().povoleno);
+    // A print that did not go out returns to the preview, which can be saved again.
+    web.nastavVysledekTisku({VysledekTiskuStranky::Stav::Zruseno, {}, 0, {}});
+    n.Vytiskni();
+    QCOMPARE(n.stav(), StavNahledu::Nahled);
+    QVERIFY(pdf().povoleno);
+    n.ResetFormulare(PrazdnaStranka);
+    QVERIFY(!pdf().povoleno);
 }
 
 void TestNahled::printingGoesOnToTheConfirmation_data()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -59,7 +60,13 @@ struct Okno {
     // after a normal exit does not.
     explicit Okno(const TestFolder& slozka, bool zmenaDatabaze = true)
         : web(obsluha), logika(
-                            slozka.folder(), obsluha, web, {}, [] { return ted; }, QString()),
+                            slozka.folder(), obsluha, web,
+                            SluzbyPlochy{[](const QString&) {}, [](const QString&) {},
+                                         [this](const QString& navrh) {
+                                             navrhyPdf << navrh;
+                                             return souborPdf;
+                                         }},
+                            [] { return ted; }, QString()),
           okno(logika, web)
     {
         if (zmenaDatabaze) {
@@ -81,6 +88,8 @@ struct Okno {
     {
         return okno.findChild<T*>(QString::fromLatin1(jmeno));
     }
+    QStringList navrhyPdf; // the names the PDF save dialog was opened with
+    QString souborPdf;     // what the operator chooses in it
     ScriptedObsluha obsluha;
     ProhlizecWebEngine web;
     HlavniOkno logika;
@@ -110,6 +119,7 @@ private slots:
     void theSavedWindowStateIsRestored_data();
     void theSavedWindowStateIsRestored();
     void enterPreparesAndEscapeCancels();
+    void ctrlSSavesThePreviewAsPdf();
     void f5DoesNothingWhileTheBatchButtonIsHidden();
     void theWindowKeepsItsMinimumSize();
 };
@@ -132,6 +142,10 @@ void TestOkno::controlsCarryTheirNames()
              QStringLiteral("Klávesová zkratka: Enter"));
     QCOMPARE(o.Prvek<QPushButton>("Command3")->toolTip(), QStringLiteral("Klávesová zkratka: Esc"));
     QCOMPARE(o.Prvek<QPushButton>("Command6")->toolTip(), QStringLiteral("Klávesová zkratka: F1"));
+    QCOMPARE(o.Prvek<QPushButton>("Command12")->text(), QStringLiteral("Uložit PDF…"));
+    QCOMPARE(o.Prvek<QPushButton>("Command12")->toolTip(),
+             QStringLiteral("Klávesová zkratka: Ctrl+S"));
+    QVERIFY(!o.Prvek<QPushButton>("Command12")->isEnabled());
     QVERIFY(o.okno.windowTitle().endsWith(QStringLiteral(" - Hlavní okno")));
     QVERIFY(o.obsluha.allAnswered());
 }
@@ -330,6 +344,37 @@ void TestOkno::theSavedWindowStateIsRestored()
     }
     Okno o(slozka, false);
     QCOMPARE(int(o.okno.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)), state);
+    QVERIFY(o.obsluha.allAnswered());
+}
+
+void TestOkno::ctrlSSavesThePreviewAsPdf()
+{
+    const TestFolder slozka = Slozka("RRMMDD");
+    const TestFolder venku;
+    Okno o(slozka);
+    o.souborPdf = venku.path(QStringLiteral("etikety.pdf"));
+    auto* pdf = o.Prvek<QPushButton>("Command12");
+    // Nothing to save before a preview.
+    QTest::keyClick(&o.okno, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(o.navrhyPdf.isEmpty());
+
+    auto* text4 = o.Prvek<QLineEdit>("Text4");
+    text4->setFocus();
+    QSignalSpy nacteno(&o.web, &Prohlizec::NacteniDokonceno);
+    QTest::keyClick(text4, Qt::Key_Return);
+    QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
+    QVERIFY(nacteno.wait(30000));
+    QVERIFY(pdf->isEnabled());
+    QSignalSpy potvrzeni(&o.logika, &HlavniOkno::SpustPotvrzeni);
+    QTest::keyClick(&o.okno, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(o.navrhyPdf, QStringList{QStringLiteral("etikety.pdf")});
+    QFile soubor(o.souborPdf);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QVERIFY(soubor.readAll().startsWith("%PDF"));
+    // No print: the preview stays and nothing waits for a confirmation.
+    QCOMPARE(o.logika.nahled().stav(), StavNahledu::Nahled);
+    QCOMPARE(potvrzeni.size(), 0);
+    QVERIFY(pdf->isEnabled());
     QVERIFY(o.obsluha.allAnswered());
 }
 

@@ -1,4 +1,5 @@
 #include "app/ui/TiskStranky.h"
+#include "label/TiskovaMrizka.h"
 
 #include "CupsFixture.h"
 #include "PdfKody.h"
@@ -33,6 +34,8 @@ class TestTisk : public QObject {
     Q_OBJECT
 
 private slots:
+    void barcodesAreComposedForTheResolutionOfTheOutput_data();
+    void barcodesAreComposedForTheResolutionOfTheOutput();
     void initTestCase();
     void init();
     void cleanup();
@@ -172,6 +175,77 @@ void TestTisk::labelsPrintToTheDefaultPrinter()
         for (const QString& data : stranky[s])
             ocekavane << CteniGs1(data);
         QCOMPARE(prectene[s], ocekavane);
+    }
+}
+
+void TestTisk::barcodesAreComposedForTheResolutionOfTheOutput_data()
+{
+    QTest::addColumn<QString>("vychozi"); // the default printer
+    QTest::addColumn<bool>("sDialogem");  // the printer choice asks first
+    QTest::addColumn<QString>("volba");   // the printer the dialog chooses, "soubor": a file
+    QTest::addColumn<QString>("rozliseniDialogu"); // Resolution set on its properties page
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("tip"); // the last line of the dialog's tooltip
+
+    // clang-format off
+    QTest::newRow("default printer's PPD, no dialog")    << "vardek-203" << false << "" << "" << 203 << "";
+    QTest::newRow("raw queue without a PPD, no dialog")  << "vardek"     << false << "" << "" << 600 << "";
+    QTest::newRow("printer chosen in the dialog")        << "vardek-203" << true << "vardek-300" << "" << 300 << "Teď: 203 dpi (výchozí rozlišení tiskárny „vardek-203“).";
+    QTest::newRow("resolution chosen in the dialog")     << "vardek"     << true << "vardek-600" << "300dpi" << 300 << "Teď: 600 dpi (tiskárna „vardek“ své rozlišení neuvádí).";
+    QTest::newRow("dialog prints to a file")             << "vardek-203" << true << "soubor" << "" << 600 << "Teď: 203 dpi (výchozí rozlišení tiskárny „vardek-203“).";
+    // clang-format on
+}
+
+void TestTisk::barcodesAreComposedForTheResolutionOfTheOutput()
+{
+    QFETCH(QString, vychozi);
+    QFETCH(bool, sDialogem);
+    QFETCH(QString, volba);
+    QFETCH(QString, rozliseniDialogu);
+    QFETCH(int, dpi);
+    QFETCH(QString, tip);
+    // A real label job's page: the print styles place its symbols in their frames.
+    const QString stranka = ZapisUlohuEtiket(*m_slozka);
+    QVERIFY(!stranka.isEmpty());
+    QSignalSpy nacteno(m_prohlizec.get(), &Prohlizec::NacteniDokonceno);
+    m_prohlizec->Otevri(stranka);
+    QVERIFY(nacteno.wait(Limit));
+    qputenv("LPDEST", vychozi.toUtf8());
+    QString popis;
+    const QString soubor = m_slozka->path(QStringLiteral("etikety.pdf"));
+    m_prohlizec->Tisk().NastavVolbuTiskarny([&](QPrinter& tiskarna) {
+        popis = m_prohlizec->Tisk().PopisRozliseni();
+        if (volba == QStringLiteral("soubor")) {
+            tiskarna.setOutputFormat(QPrinter::PdfFormat);
+            tiskarna.setOutputFileName(soubor);
+        } else {
+            tiskarna.setPrinterName(volba);
+        }
+        if (!rozliseniDialogu.isEmpty())
+            tiskarna.printEngine()->setProperty(
+                CupsVolbyQt, QStringList{QStringLiteral("Resolution"), rozliseniDialogu});
+        return true;
+    });
+    const VysledekTiskuStranky vysledek = m_prohlizec->Vytiskni(sDialogem);
+    QVERIFY(vysledek.ok());
+    QCOMPARE(vysledek.rozliseni, dpi);
+    if (sDialogem)
+        QVERIFY2(popis.endsWith(u'\n' + tip), qPrintable(popis));
+    // The symbols of what was sent have whole dots of that resolution a module.
+    const QString pdf = volba == QStringLiteral("soubor")
+                            ? soubor
+                            : UlozPdf(cups_test::Uloha(vysledek.uloha).value());
+    const auto rozmery = RozmeryKoduPriRozliseni(pdf, dpi);
+    QVERIFY(rozmery);
+    QCOMPARE(rozmery->size(), 3);
+    const int tecek = TeckyModulu(dpi);
+    for (const QList<RozmerKodu>& strana : *rozmery) {
+        QCOMPARE(strana.size(), 3);
+        for (const RozmerKodu& kod : strana) {
+            QVERIFY(!kod.prvky.isEmpty());
+            for (const int prvek : kod.prvky)
+                QVERIFY2(prvek % tecek == 0, qPrintable(kod.text));
+        }
     }
 }
 
