@@ -6,11 +6,15 @@
 #include "TestFolder.h"
 #include "VzorovaDatabaze.h"
 #include "app/ui/OknoEditoru.h"
+#include "common/Text1250.h"
 #include "editor/HostitelEditoru.h"
 
 #include <QPointer>
+#include <QTcpServer>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
 
 namespace {
 
@@ -37,17 +41,19 @@ QString Prvek(const char* id)
     return QStringLiteral("document.getElementById('%1')").arg(QLatin1String(id));
 }
 
-TestFolder Demo()
+TestFolder Demo(const std::function<void(TestFolder&)>& priprav)
 {
     TestFolder slozka;
     KopirujDemo(slozka.root());
+    if (priprav)
+        priprav(slozka);
     return slozka;
 }
 
 // The editor over the sample database, its page shown and filled.
 struct Editor {
-    Editor()
-        : slozka(Demo()), hostitel(slozka.folder(), obsluha, QStringLiteral("Kancelar")),
+    explicit Editor(const std::function<void(TestFolder&)>& priprav = {})
+        : slozka(Demo(priprav)), hostitel(slozka.folder(), obsluha, QStringLiteral("Kancelar")),
           okno(new OknoEditoru(hostitel, obsluha, [] { return true; }))
     {
         okno->resize(1200, 800);
@@ -154,6 +160,8 @@ private slots:
     void weightOfZeroReadsVazeny();
     void typingMarksTheFieldWithItsError();
     void reportLinkFocusesItsField();
+    void namesAreShownAsText();
+    void thePageCannotLeaveOrReachOut();
 };
 
 void TestEditorStranka::pressesSelectRows_data()
@@ -420,6 +428,65 @@ void TestEditorStranka::reportLinkFocusesItsField()
     e.Klik(odkaz);
     QTRY_COMPARE_WITH_TIMEOUT(e.Fokus(), QStringLiteral("v3 nazev"), 5000);
     QCOMPARE(e.Vybrane(), QStringLiteral("v3"));
+}
+
+void TestEditorStranka::namesAreShownAsText()
+{
+    const QString nazev = QStringLiteral("<b>Tučný</b><img src=x onerror=\"document.title='X'\">");
+    Editor e([&](TestFolder& slozka) {
+        // the first product's trade GTIN broken, so the report names it
+        QString vyrobky = ZCp1250(slozka.readBytes(QStringLiteral("vyrobky.txt")));
+        vyrobky.replace(QStringLiteral("18594000001017\t1,2\t0180\t40\tEidam 30% plátky 100 g"),
+                        QStringLiteral("18594000001018\t1,2\t0180\t40\t") + nazev);
+        slozka.write(QStringLiteral("vyrobky.txt"), vyrobky);
+    });
+    QCOMPARE(e.NazvyVyrobku().first(), nazev);
+    e.Klik(RadekVyrobku(0, "nazev"));
+    e.Klavesa(Qt::Key_End);
+    e.Napis(QStringLiteral("<i>"));
+    QTRY_VERIFY_WITH_TIMEOUT(!e.hostitel.kontrolaZmen(), 5000);
+    e.Klik(Prvek("x1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!e.Js(Prvek("xd") + QStringLiteral(".hidden")).toBool(), 5000);
+    QVERIFY(e.Js(Prvek("xd") + QStringLiteral(".textContent"))
+                .toString()
+                .contains(QStringLiteral("Výrobek „") + nazev + QStringLiteral("<i>“")));
+    QCOMPARE(e.Js(QStringLiteral("document.querySelectorAll('#tabulka b, #tabulka i, #tabulka "
+                                 "img, #xd b, #xd i, #xd img').length"))
+                 .toInt(),
+             0);
+    QVERIFY(e.Js(QStringLiteral("document.title")).toString() != QStringLiteral("X"));
+}
+
+void TestEditorStranka::thePageCannotLeaveOrReachOut()
+{
+    Editor e;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int spojeni = 0;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        ++spojeni;
+        delete server.nextPendingConnection();
+    });
+    // A picture of the disk, a page of the network: neither loads into the editor's page.
+    const QString logo = e.slozka.path(QStringLiteral("Uloziste/logo.jpg"));
+    e.Js(QStringLiteral("for (const [jmeno, adresa] of [['soubor', 'file://%1'], ['sit', "
+                        "'http://127.0.0.1:%2/x.png']]) { const i = new Image(); i.onload = () => "
+                        "{ window[jmeno] = 'nacten'; }; i.onerror = () => { window[jmeno] = "
+                        "'odmitnut'; }; i.src = adresa; } fetch('http://127.0.0.1:%2/').catch(() "
+                        "=> {});")
+             .arg(logo)
+             .arg(server.serverPort()));
+    QTRY_COMPARE_WITH_TIMEOUT(e.Js(QStringLiteral("window.soubor")).toString(),
+                              QStringLiteral("odmitnut"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(e.Js(QStringLiteral("window.sit")).toString(),
+                              QStringLiteral("odmitnut"), 10000);
+    QTest::qWait(300);
+    QCOMPARE(spojeni, 0);
+    // Following a link elsewhere leaves the editor where it is.
+    e.Js(QStringLiteral("location.href = 'file://%1'").arg(logo));
+    QTest::qWait(1000);
+    QCOMPARE(e.okno->web().Stranka()->url(), QUrl(QStringLiteral("qrc:/editor/editor.html")));
+    QVERIFY(e.Js(QStringLiteral("document.body.classList.contains('pripraven')")).toBool());
 }
 
 QTEST_MAIN(TestEditorStranka)
