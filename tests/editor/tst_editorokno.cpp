@@ -3,6 +3,7 @@
 // and the windows' closing.
 
 #include "Evidence.h"
+#include "ObsluhaStranky.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
 #include "VzorovaDatabaze.h"
@@ -56,41 +57,13 @@ struct Program {
         QVERIFY(obsluha.allAnswered());
         QVERIFY(QTest::qWaitFor([this] { return Editor() != nullptr; }, Limit));
         QVERIFY(QTest::qWaitForWindowExposed(Editor()));
-        QVERIFY(QTest::qWaitFor(
-            [this] {
-                return Js(QStringLiteral("!!document.body && "
-                                         "document.body.classList.contains('pripraven')"))
-                    .toBool();
-            },
-            Limit));
+        QVERIFY(PockejNaEditor(*Editor()));
     }
     OknoEditoru* Editor() const { return okno.findChild<OknoEditoru*>(); }
 
-    QVariant Js(const QString& js)
-    {
-        QVariant vysledek;
-        bool hotovo = false;
-        Editor()->web().Vyhodnot(js, [&](const QVariant& v) {
-            vysledek = v;
-            hotovo = true;
-        });
-        if (!QTest::qWaitFor([&] { return hotovo; }, Limit))
-            qWarning("no answer to %s", qPrintable(js));
-        return vysledek;
-    }
+    QVariant Js(const QString& js) { return JsEditoru(*Editor(), js); }
     QWidget* Stranka() { return Editor()->web().Pohled()->focusProxy(); }
-    void Klik(const QString& prvek)
-    {
-        const QVariantList stred =
-            Js(QStringLiteral("(function(e) { e.scrollIntoView({block: 'center'}); const r = "
-                              "e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
-                              "r.height / 2]; })(%1)")
-                   .arg(prvek))
-                .toList();
-        QVERIFY2(stred.size() == 2, qPrintable(prvek));
-        QTest::mouseClick(Stranka(), Qt::LeftButton, {},
-                          QPoint(qRound(stred[0].toDouble()), qRound(stred[1].toDouble())));
-    }
+    void Klik(const QString& prvek) { KlikVEditoru(*Editor(), prvek); }
     // Replaces the text of a field of the page as the operator does: click, select all, type.
     void Prepis(const QString& prvek, const QString& text)
     {

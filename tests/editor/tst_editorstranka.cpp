@@ -2,6 +2,7 @@
 // on the browser, with the editor's host behind it over the web channel and the sample
 // database in a temporary folder.
 
+#include "ObsluhaStranky.h"
 #include "ScriptedObsluha.h"
 #include "TestFolder.h"
 #include "VzorovaDatabaze.h"
@@ -59,42 +60,15 @@ struct Editor {
         okno->resize(1200, 800);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno.data()));
-        QVERIFY(QTest::qWaitFor(
-            [this] {
-                return Js(QStringLiteral(
-                              "!!document.body && document.body.classList.contains('pripraven')"))
-                    .toBool();
-            },
-            Limit));
+        QVERIFY(PockejNaEditor(*okno));
     }
     ~Editor() { delete okno.data(); }
 
-    QVariant Js(const QString& js)
-    {
-        QVariant vysledek;
-        bool hotovo = false;
-        okno->web().Vyhodnot(js, [&](const QVariant& v) {
-            vysledek = v;
-            hotovo = true;
-        });
-        if (!QTest::qWaitFor([&] { return hotovo; }, Limit))
-            qWarning("no answer to %s", qPrintable(js));
-        return vysledek;
-    }
+    QVariant Js(const QString& js) { return JsEditoru(*okno, js); }
     QWidget* Pohled() { return okno->web().Pohled()->focusProxy(); }
-
-    // A press of the left button in the middle of an element, scrolled into view first.
     void Klik(const QString& prvek, Qt::KeyboardModifiers klavesy = {})
     {
-        const QVariantList stred =
-            Js(QStringLiteral("(function(e) { e.scrollIntoView({block: 'center'}); const r = "
-                              "e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
-                              "r.height / 2]; })(%1)")
-                   .arg(prvek))
-                .toList();
-        QVERIFY2(stred.size() == 2, qPrintable(prvek));
-        const QPoint bod(qRound(stred[0].toDouble()), qRound(stred[1].toDouble()));
-        QTest::mouseClick(Pohled(), Qt::LeftButton, klavesy, bod);
+        KlikVEditoru(*okno, prvek, klavesy);
     }
     void Klavesa(Qt::Key klavesa, Qt::KeyboardModifiers klavesy = {})
     {
