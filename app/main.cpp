@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -145,6 +148,11 @@ int main(int argc, char* argv[])
     aplikace.setApplicationVersion(QString::fromUtf8(konfigurace::Verze));
     aplikace.setDesktopFileName(QStringLiteral("cz.vardek.Vardek"));
     aplikace.setWindowIcon(FrmPrompt::VlastniIkona());
+    // Qt's own dialogs (printing, saving a PDF) speak Czech like the rest of the program.
+    QTranslator prekladQt;
+    if (prekladQt.load(QLocale(QLocale::Czech), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        aplikace.installTranslator(&prekladQt);
     QtObsluha obrazovka;
     // Every error the operator is shown goes to the support log as well.
     ObsluhaSProtokolem obsluha(obrazovka);

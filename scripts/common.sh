@@ -15,6 +15,8 @@ VARDEK_PACKAGES=(
     # label takes the room on the page its templates were laid out for
     qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin fonts-dejavu-core
     fonts-liberation
+    # Qt's own dialogs (printing, saving a PDF) in Czech
+    qt6-translations-l10n
     # printing through CUPS, and the tests' own print system and PDF readers
     libcups2-dev cups-daemon cups-client poppler-utils
     # the Debian package (cpack -G DEB) and its checks: library dependencies, the desktop entry,

@@ -40,7 +40,7 @@ over "architecture" test "$(dpkg-deb -f "$DEB" Architecture)" = amd64
 ZAVISLOSTI=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $ZAVISLOSTI"
 for balik in libqt6webenginecore6 libqt6webenginewidgets6 libqt6webenginecore6-bin libcups2 \
-    'libzxing[0-9]' qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+    'libzxing[0-9]' qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-dejavu-core; do
     over "depends on $balik" grep -Eq "(^|, )$balik( |,|$)" <<<"$ZAVISLOSTI"
 done
 
