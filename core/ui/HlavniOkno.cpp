@@ -216,7 +216,12 @@ void HlavniOkno::EditorDatabaze()
         }
     });
     connect(m_editor, &HostitelEditoru::napovedaPozadovana, this, [this] {
-        m_sluzby.otevriOdkaz(m_slozka.cesta(QStringLiteral("\\Napoveda\\editor.html")));
+        // A folder laid out before the editor had its help page gets the program's help.
+        const QString napoveda = QStringLiteral("\\Napoveda\\editor.html");
+        if (m_slozka.existuje(napoveda))
+            m_sluzby.otevriOdkaz(m_slozka.cesta(napoveda));
+        else
+            Napoveda();
     });
     connect(m_editor, &HostitelEditoru::zavritPozadovano, this, &HlavniOkno::EditorZavreny);
     m_nahled.NastavEditor(true);

@@ -95,6 +95,7 @@ private slots:
     void closingAsksAboutUnsavedWork_data();
     void closingAsksAboutUnsavedWork();
     void nothingPrintsWhileTheEditorIsOpen();
+    void helpOpensTheEditorsPage_data();
     void helpOpensTheEditorsPage();
 };
 
@@ -222,13 +223,26 @@ void TestEditorVHlavnimOkne::nothingPrintsWhileTheEditorIsOpen()
     QCOMPARE(beh.okno.nahled().stav(), StavNahledu::Nahled);
 }
 
+void TestEditorVHlavnimOkne::helpOpensTheEditorsPage_data()
+{
+    QTest::addColumn<bool>("maStranku"); // the folder has Napoveda/editor.html
+    QTest::addColumn<QString>("otevreno");
+
+    QTest::newRow("the editor's page") << true << "Napoveda/editor.html";
+    QTest::newRow("an older folder: the program's help") << false << "Napoveda/napoveda.html";
+}
+
 void TestEditorVHlavnimOkne::helpOpensTheEditorsPage()
 {
+    QFETCH(bool, maStranku);
+    QFETCH(QString, otevreno);
     const TestFolder slozka = Slozka();
+    slozka.write(QStringLiteral("Napoveda/napoveda.html"), QStringLiteral("<title>N</title>"));
+    if (maStranku)
+        slozka.write(QStringLiteral("Napoveda/editor.html"), QStringLiteral("<title>E</title>"));
     Beh beh(slozka);
     beh.Otevri().napoveda();
-    QCOMPARE(beh.otevreno,
-             QStringList{slozka.folder().cesta(QStringLiteral("Napoveda/editor.html"))});
+    QCOMPARE(beh.otevreno, QStringList{slozka.folder().cesta(otevreno)});
 }
 
 QTEST_MAIN(TestEditorVHlavnimOkne)
