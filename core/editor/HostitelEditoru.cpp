@@ -259,7 +259,8 @@ QVariantMap HostitelEditoru::uloz()
                       m_zaloha);
     }
     // Committed: the change counts as made even where its last steps are still pending.
-    DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Databáze byla uložena"_s);
+    DokonciNeboOznam(m_slozka, m_obsluha, vysledek, u"Databáze byla uložena"_s, u"databáze"_s,
+                     Titulek);
     m_model->Ulozeno(std::move(snimek));
     m_zaloha = true;
     emit ulozeno();

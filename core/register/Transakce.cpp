@@ -420,15 +420,15 @@ bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod)
 }
 
 void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha, const VysledekZapisu& vysledek,
-                      const QString& coSeStalo)
+                      const QString& coSeStalo, const QString& zapisCeho, const QString& titulek)
 {
     QString duvod = vysledek.duvod;
     if (vysledek.stav != VysledekZapisu::Stav::RozpracovanoPoPotvrzeni ||
         DokonciZapisy(slozka, &duvod))
         return;
-    obsluha.Zprava(
-        coSeStalo + QStringLiteral(", ale zápis do evidence se nepodařilo dokončit.\r\n(") + duvod +
-            QStringLiteral(")\r\nDokončí se před příštím zápisem do evidence nebo při "
-                           "příštím spuštění Vardeku."),
-        QStringLiteral("Evidence"), Ikona::Vykricnik);
+    obsluha.Zprava(coSeStalo + QStringLiteral(", ale zápis ") + zapisCeho +
+                       QStringLiteral(" se nepodařilo dokončit.\r\n(") + duvod +
+                       QStringLiteral(")\r\nDokončí se před příštím zápisem ") + zapisCeho +
+                       QStringLiteral(" nebo při příštím spuštění Vardeku."),
+                   titulek, Ikona::Vykricnik);
 }

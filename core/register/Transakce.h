@@ -114,5 +114,8 @@ bool DokonciZapisy(const ProgramFolder& slozka, QString* duvod = nullptr);
 /// they still fail, tells the operator that coSeStalo ("Logistické jednotky byly zaevidovány")
 /// holds and that the rest is finished before the next write or at the next start. Nothing
 /// for a change that was made or not made.
+/// zapisCeho names what was written ("do evidence", "databáze") and titulek the box's caption.
 void DokonciNeboOznam(const ProgramFolder& slozka, Obsluha& obsluha, const VysledekZapisu& vysledek,
-                      const QString& coSeStalo);
+                      const QString& coSeStalo,
+                      const QString& zapisCeho = QStringLiteral("do evidence"),
+                      const QString& titulek = QStringLiteral("Evidence"));

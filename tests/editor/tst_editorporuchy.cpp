@@ -118,6 +118,9 @@ void TestEditorPoruchy::everyOperationOfASave()
             QCOMPARE(typ, hlaseno ? u"ok"_s : u"chyba"_s);
             QCOMPARE(hostitel.kontrolaZmen(), hlaseno);
         }
+        // a save told as made but pending names the database, never the register
+        for (const QString& text : obsluha.textyZprav())
+            QVERIFY2(!text.contains(u"evidence"_s), qPrintable(text));
         // the next start finishes or throws away what the journal holds
         QString duvod;
         QVERIFY2(DokonciZapisy(slozka.folder(), &duvod), qPrintable(duvod));
