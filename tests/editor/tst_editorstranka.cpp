@@ -134,6 +134,7 @@ private slots:
     void weightOfZeroReadsVazeny();
     void typingMarksTheFieldWithItsError();
     void reportLinkFocusesItsField();
+    void customerControlsReachTheHost();
     void namesAreShownAsText();
     void thePageCannotLeaveOrReachOut();
 };
@@ -402,6 +403,36 @@ void TestEditorStranka::reportLinkFocusesItsField()
     e.Klik(odkaz);
     QTRY_COMPARE_WITH_TIMEOUT(e.Fokus(), QStringLiteral("v3 nazev"), 5000);
     QCOMPARE(e.Vybrane(), QStringLiteral("v3"));
+}
+
+void TestEditorStranka::customerControlsReachTheHost()
+{
+    Editor e;
+    const auto odberatel = [&](int k) {
+        return e.hostitel.stav().value(QStringLiteral("odberatele")).toList().at(k).toMap();
+    };
+    const QString radek = QStringLiteral("document.querySelectorAll('tr.odberatel')[1]");
+    // The first AI90 tick of the session is warned about once; the tick stays.
+    e.obsluha
+        .expectMessage(QStringLiteral("Uvádět GTIN spotřebitelské jednotky (AI90) na etiketě není "
+                                      "doporučené a odběratelům může vadit. Pokud na přítomnosti "
+                                      "AI90 v etiketě nejste výslovně dohodnuti s odběratelem, je "
+                                      "lepší ho neuvádět."),
+                       QStringLiteral("Editor databáze"), Ikona::Vykricnik)
+        .answer(Tlacitko::Ok);
+    e.Klik(radek + QStringLiteral(".querySelector('[data-pole=ai90]')"));
+    QTRY_VERIFY_WITH_TIMEOUT(odberatel(1).value(QStringLiteral("ai90")).toBool(), 5000);
+    QVERIFY(e.obsluha.allAnswered());
+    // Its group radio "B": the products outside group B grey out while it is selected.
+    e.Klik(radek + QStringLiteral(".querySelector('input[type=radio][value=B]')"));
+    QTRY_COMPARE_WITH_TIMEOUT(odberatel(1).value(QStringLiteral("skupina")).toString(),
+                              QStringLiteral("B"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        e.Js(QStringLiteral("[...document.querySelectorAll('tr.vyrobek')].map(r => "
+                            "r.classList.contains('nepritomen') ? '-' : '+').join('')"))
+            .toString(),
+        QStringLiteral("+-++-++-++-+++-"), 5000);
+    QCOMPARE(e.Vybrane(), QStringLiteral("o1"));
 }
 
 void TestEditorStranka::namesAreShownAsText()

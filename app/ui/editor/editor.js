@@ -542,18 +542,8 @@ function pripojTabulku() {
         if (p.classList.contains("clen")) {
             volej("zmenSkupinuVyrobku", Number(r.dataset.id), Number(p.dataset.skupina), p.checked)
                 .then((v) => { if (v && v.id !== undefined) { obnovVyrobek(r, v); ukazIndikaci(); } });
-        } else if (p.type === "radio") {
-            if (p.checked) poleZmeneno(p, true);
-        } else if (p.dataset.pole) {
-            if (p.type === "radio" || p.type === "checkbox") {
-                if (p.dataset.pole === "ai90") {
-                    volej("zmenOdberatele", Number(r.dataset.id), "ai90", p.checked).then((o) => {
-                        if (o && o.id !== undefined) obnovOdberatele(r, o);
-                    });
-                }
-            } else {
-                poleZmeneno(p, true);
-            }
+        } else if (p.dataset.pole && (p.type !== "radio" || p.checked)) {
+            poleZmeneno(p, true); // a field left, a selector, the AI90 box, a group radio
         }
     });
     t.addEventListener("focusin", (e) => {
