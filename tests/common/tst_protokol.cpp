@@ -29,16 +29,6 @@ const QString Log = QStringLiteral("Uloziste/vardek.log");
 const QString StaryLog = QStringLiteral("Uloziste/vardek.log.1");
 const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 
-// A sealed installation whose register holds the units 1 … posledni, with the sample database.
-TestFolder Slozka(qint64 posledni)
-{
-    TestFolder slozka = Instalace(posledni);
-    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
-                                 QStringLiteral("prepinace.txt")})
-        slozka.writeBytes(jmeno, SouborDema(jmeno));
-    return slozka;
-}
-
 // The events of the log, in order, without their times; every line must carry a time.
 QStringList Udalosti(const TestFolder& slozka, const QString& soubor = Log)
 {
@@ -163,7 +153,7 @@ void TestProtokol::lineIsOneTimedUtf8Line()
 
 void TestProtokol::nothingIsLoggedBeforeTheLogStarts()
 {
-    const TestFolder slozka = Slozka(3);
+    const TestFolder slozka = InstalaceSDemem(3);
     QVERIFY(!Zaloguj(QStringLiteral("nikam")));
     ZacniProtokol(slozka.folder());
     QVERIFY(Zaloguj(QStringLiteral("sem")));
@@ -197,7 +187,7 @@ void TestProtokol::labelJobLeavesItsLines()
     QFETCH(Konec, konec);
     QFETCH(QStringList, poPripravene);
 
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     ZacniProtokol(slozka.folder());
     Beh beh(slozka);
     beh.okno.Nacti();
@@ -320,7 +310,7 @@ void TestProtokol::rotatesAtTheLimitKeepingOneOldLog()
 {
     QFETCH(qint64, limit);
 
-    const TestFolder slozka = Slozka(0);
+    const TestFolder slozka = InstalaceSDemem(0);
     ZacniProtokol(slozka.folder(), limit);
     QStringList zapsane;
     for (int i = 1; i <= 40; ++i) {
@@ -358,7 +348,7 @@ void TestProtokol::unwritableLogIsSkippedAndTheJobGoesOn()
 {
     QFETCH(QString, misto);
 
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     if (misto == QStringLiteral("slozka"))
         slozka.mkdir(Log);
     else
@@ -387,7 +377,7 @@ void TestProtokol::unwritableForAnOrdinaryUser()
     // line is dropped, and reported so.
     if (::geteuid() != 0)
         QSKIP("needs root to act as another user");
-    const TestFolder slozka = Slozka(0);
+    const TestFolder slozka = InstalaceSDemem(0);
     QVERIFY(::chmod(QFile::encodeName(slozka.root()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(slozka.path(QStringLiteral("Uloziste"))).constData(), 0755) ==
             0);

@@ -24,15 +24,6 @@ namespace {
 constexpr int Limit = 30000;
 const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 
-TestFolder Slozka()
-{
-    TestFolder slozka = Instalace(0);
-    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
-                                 QStringLiteral("prepinace.txt")})
-        slozka.writeBytes(jmeno, SouborDema(jmeno));
-    return slozka;
-}
-
 struct Program {
     explicit Program(const TestFolder& slozka)
         : web(obsluha), logika(
@@ -114,7 +105,7 @@ private slots:
 
 void TestEditorOkno::aSavedProductIsListedAndPrintedAtOnce()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(0);
     Program p(slozka);
     p.OtevriEditor();
     QVERIFY(p.Prvek("Picture4")->isVisible());
@@ -167,7 +158,7 @@ void TestEditorOkno::aSavedProductIsListedAndPrintedAtOnce()
 
 void TestEditorOkno::theMainWindowWaitsForTheEditor()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(0);
     Program p(slozka);
     p.OtevriEditor();
     OknoEditoru* editor = p.Editor();
@@ -204,7 +195,7 @@ void TestEditorOkno::theMainWindowWaitsForTheEditor()
 
 void TestEditorOkno::theWindowKeepsItsSize()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(0);
     Program p(slozka);
     p.OtevriEditor();
     p.Editor()->resize(500, 300);

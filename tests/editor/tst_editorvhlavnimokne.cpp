@@ -19,15 +19,6 @@ namespace {
 const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 const QString Heslo = QStringLiteral("zlutyzamek");
 
-TestFolder Slozka()
-{
-    TestFolder slozka = Instalace(3);
-    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
-                                 QStringLiteral("prepinace.txt")})
-        slozka.writeBytes(jmeno, SouborDema(jmeno));
-    return slozka;
-}
-
 struct Beh {
     explicit Beh(const TestFolder& slozka)
         : okno(
@@ -112,7 +103,7 @@ void TestEditorVHlavnimOkne::thePasswordGuardsTheEditor()
 {
     QFETCH(QString, odpoved);
     QFETCH(bool, otevren);
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     Beh beh(slozka);
     QSignalSpy otevri(&beh.okno, &HlavniOkno::OtevriOknoEditoru);
     beh.OcekavejHeslo(odpoved);
@@ -127,7 +118,7 @@ void TestEditorVHlavnimOkne::thePasswordGuardsTheEditor()
 
 void TestEditorVHlavnimOkne::f4BringsTheOpenEditorForward()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     Beh beh(slozka);
     HostitelEditoru& editor = beh.Otevri();
     QSignalSpy ukaz(&beh.okno, &HlavniOkno::UkazOknoEditoru);
@@ -142,7 +133,7 @@ void TestEditorVHlavnimOkne::f4BringsTheOpenEditorForward()
 
 void TestEditorVHlavnimOkne::aSaveReloadsTheMainWindowAtOnce()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     Beh beh(slozka);
     HostitelEditoru& editor = beh.Otevri();
     beh.web.OtevriText(QStringLiteral("about:<title>Jiná</title>"));
@@ -185,7 +176,7 @@ void TestEditorVHlavnimOkne::closingAsksAboutUnsavedWork()
     QFETCH(int, odpoved);
     QFETCH(bool, zavren);
     QFETCH(bool, ulozeno);
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     const QByteArray vyrobky = slozka.readBytes(QStringLiteral("vyrobky.txt"));
     Beh beh(slozka);
     HostitelEditoru& editor = beh.Otevri();
@@ -210,7 +201,7 @@ void TestEditorVHlavnimOkne::closingAsksAboutUnsavedWork()
 
 void TestEditorVHlavnimOkne::nothingPrintsWhileTheEditorIsOpen()
 {
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     Beh beh(slozka);
     beh.Otevri();
     const QString stranka = beh.web.Umisteni();
@@ -236,7 +227,7 @@ void TestEditorVHlavnimOkne::helpOpensTheEditorsPage()
 {
     QFETCH(bool, maStranku);
     QFETCH(QString, otevreno);
-    const TestFolder slozka = Slozka();
+    const TestFolder slozka = InstalaceSDemem(3);
     slozka.write(QStringLiteral("Napoveda/napoveda.html"), QStringLiteral("<title>N</title>"));
     if (maStranku)
         slozka.write(QStringLiteral("Napoveda/editor.html"), QStringLiteral("<title>E</title>"));

@@ -1,5 +1,7 @@
 #include "Evidence.h"
 
+#include "VzorovaDatabaze.h"
+
 #include "common/CasySouboru.h"
 #include "common/Soubory.h"
 #include "common/Text1250.h"
@@ -105,4 +107,13 @@ Snimek Snimkuj(const TestFolder& slozka)
                               {slozka.readBytes(relativni), CasSouboru(slozka, relativni)});
     }
     return snimek;
+}
+
+TestFolder InstalaceSDemem(qint64 posledni)
+{
+    TestFolder slozka = Instalace(posledni);
+    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
+                                 QStringLiteral("prepinace.txt")})
+        slozka.writeBytes(jmeno, SouborDema(jmeno));
+    return slozka;
 }

@@ -27,6 +27,10 @@ QDateTime CasArchivniStranky(qint64 k);
 /// files; sealed, with the backup folder holding intact copies of all of it.
 TestFolder Instalace(qint64 posledni);
 
+/// Instalace with the demo folder's database in place of the test one: its products,
+/// customers and settings, sealed, so the start asks no password.
+TestFolder InstalaceSDemem(qint64 posledni);
+
 /// Sets the last-write time of a file of the folder.
 void NastavCas(const TestFolder& slozka, const QString& relativni, const QDateTime& cas);
 

@@ -18,17 +18,6 @@ namespace {
 
 const QDateTime ted(QDate(2026, 12, 5), QTime(10, 30));
 
-// A sealed installation whose register holds the units 1 … posledni, with the sample
-// database of the demo folder (and its backup).
-TestFolder Slozka(qint64 posledni)
-{
-    TestFolder slozka = Instalace(posledni);
-    for (const QString& jmeno : {QStringLiteral("vyrobky.txt"), QStringLiteral("odberatele.txt"),
-                                 QStringLiteral("prepinace.txt")})
-        slozka.writeBytes(jmeno, SouborDema(jmeno));
-    return slozka;
-}
-
 struct Beh {
     explicit Beh(const TestFolder& slozka)
         : okno(
@@ -95,7 +84,7 @@ private slots:
 
 void TestHlavniOkno::startsWithoutAQuestion()
 {
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     Beh beh(slozka);
     beh.okno.Nacti();
     QVERIFY(beh.obsluha.allAnswered());
@@ -118,7 +107,7 @@ void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
     {
         // The register folder gone and the settings edited by hand: the register password
         // comes first, then the database password; the register is restored.
-        const TestFolder slozka = Slozka(40);
+        const TestFolder slozka = InstalaceSDemem(40);
         QVERIFY(QDir(slozka.path(QStringLiteral("Evidence"))).removeRecursively());
         slozka.writeBytes(QStringLiteral("prepinace.txt"),
                           slozka.readBytes(QStringLiteral("prepinace.txt")) + ' ');
@@ -137,7 +126,7 @@ void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
     }
     {
         // Refusing the register password ends the program before the database is read.
-        const TestFolder slozka = Slozka(40);
+        const TestFolder slozka = InstalaceSDemem(40);
         QVERIFY(QDir(slozka.path(QStringLiteral("Evidence"))).removeRecursively());
         const QByteArray prepinace = slozka.readBytes(QStringLiteral("prepinace.txt")) + ' ';
         slozka.writeBytes(QStringLiteral("prepinace.txt"), prepinace);
@@ -154,7 +143,7 @@ void TestHlavniOkno::startChecksTheRegisterBeforeTheDatabase()
 
 void TestHlavniOkno::printedLabelsAreRegisteredAndTheNextJobFollows()
 {
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     Beh beh(slozka);
     beh.okno.Nacti();
     beh.VyberVyrobek(QStringLiteral("Eidam 30% plátky 100 g"));
@@ -191,7 +180,7 @@ void TestHlavniOkno::printedLabelsAreRegisteredAndTheNextJobFollows()
 
 void TestHlavniOkno::droppedPreviewOffersTheSameSerials()
 {
-    const TestFolder slozka = Slozka(7);
+    const TestFolder slozka = InstalaceSDemem(7);
     Beh beh(slozka);
     beh.okno.Nacti();
     beh.okno.PripravitNeboTisknout();
@@ -208,7 +197,7 @@ void TestHlavniOkno::droppedPreviewOffersTheSameSerials()
 
 void TestHlavniOkno::countBelowOneIsRefused()
 {
-    const TestFolder slozka = Slozka(0);
+    const TestFolder slozka = InstalaceSDemem(0);
     Beh beh(slozka);
     beh.okno.Nacti();
     beh.okno.formular().ZmenaTextu(Pole::PocetLJ, QStringLiteral("0"));
@@ -225,7 +214,7 @@ void TestHlavniOkno::countBelowOneIsRefused()
 
 void TestHlavniOkno::keysActOnlyOnEnabledButtons()
 {
-    const TestFolder slozka = Slozka(0);
+    const TestFolder slozka = InstalaceSDemem(0);
     Beh beh(slozka);
     beh.okno.Nacti();
     QVERIFY(beh.okno.Klavesa(Qt::Key_F1));
@@ -254,7 +243,7 @@ void TestHlavniOkno::keysActOnlyOnEnabledButtons()
 
 void TestHlavniOkno::theLastDialogSurvivesARestart()
 {
-    const TestFolder slozka = Slozka(0);
+    const TestFolder slozka = InstalaceSDemem(0);
     {
         Beh beh(slozka);
         beh.okno.Nacti();
@@ -296,7 +285,7 @@ void TestHlavniOkno::savedPdfIsWhatPrintingSendsAndRegistersNothing()
     QFETCH(QString, cil);
     QFETCH(bool, vykresleno);
     QFETCH(QString, zprava);
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     const TestFolder venku;
     venku.writeBytes(QStringLiteral("soubor"), "obsah");
     const auto doplnene = [&](QString text) {
@@ -349,7 +338,7 @@ void TestHlavniOkno::savedPdfIsWhatPrintingSendsAndRegistersNothing()
 
 void TestHlavniOkno::pdfCanBeSavedOnlyFromThePreview()
 {
-    const TestFolder slozka = Slozka(40);
+    const TestFolder slozka = InstalaceSDemem(40);
     const TestFolder venku;
     Beh beh(slozka);
     beh.souborPdf = venku.path(QStringLiteral("etikety.pdf"));
